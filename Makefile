@@ -1,0 +1,24 @@
+# Entry points for a fresh clone.
+#   make run   - build the release engine and start it (build/release/quelm)
+#   make test  - build the checked flavour and run every test
+JOBS ?= $(shell nproc)
+
+.PHONY: run release checked test bench clean
+
+release:
+	cmake -S . -B build/release -DQUELM_FLAVOUR=release -DQUELM_WERROR=ON >/dev/null
+	cmake --build build/release -j $(JOBS)
+
+run:
+	@$(MAKE) --no-print-directory release >&2
+	@exec build/release/quelm
+
+checked:
+	cmake -S . -B build/checked -DQUELM_FLAVOUR=checked -DQUELM_WERROR=ON >/dev/null
+	cmake --build build/checked -j $(JOBS)
+
+test: checked
+	cd build/checked && ctest --output-on-failure -j $(JOBS)
+
+clean:
+	rm -rf build

@@ -1,0 +1,21 @@
+#include <gtest/gtest.h>
+
+#include "uci/print.h"
+#include "uci/startup.h"
+
+namespace {
+
+// Every in-process test runs on an engine started as main starts it, but
+// quiet: a test that reads the engine's output clears gSilent itself.
+class EngineEnvironment : public testing::Environment {
+ public:
+  void SetUp() override {
+    InitEngine();
+    gSilent = 1;
+  }
+};
+
+const testing::Environment* const kEngineEnvironment =
+    testing::AddGlobalTestEnvironment(new EngineEnvironment);
+
+}  // namespace

@@ -1,0 +1,57 @@
+#include "uci/command_loop.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "search/search_globals.h"
+#include "uci/print.h"
+#include "uci/read_line.h"
+
+// A command is recognised by its first letters, so "isreadyx" counts as "isready".
+static bool Begins(const char* Text, const char* Word) {
+  return strncmp(Text, Word, strlen(Word)) == 0;
+}
+
+bool DispatchLine(const char* Line) {
+  while (isspace((unsigned char)*Line)) Line++;
+  if (Begins(Line, "go")) {
+    // The search command plugs in here.
+  } else if (Begins(Line, "isready")) {
+    Print("readyok\n");
+  } else if (Begins(Line, "position")) {
+    // The position command plugs in here.
+  } else if (Begins(Line, "setoption")) {
+    // The option command plugs in here.
+  } else if (Begins(Line, "stop")) {
+    gStop = 1;
+  } else if (Begins(Line, "quit")) {
+    return false;
+  } else if (Begins(Line, "uci")) {
+    Print("id name Quelm 0.4\n");
+    Print("id author Tarn Veskold\n");
+    Print("option name Hash type spin default 16 min 1 max 1000\n");
+    Print("uciok\n");
+  } else if (Begins(Line, "help")) {
+    Print("  <move>              : e.g. e2e4, e7e8r (promotion to rook)\n");
+    Print("\n");
+  }
+  return true;
+}
+
+void CommandLoop() {
+  static char Line[BufferSize];
+  setbuf(stdin, nullptr);
+  setbuf(stdout, nullptr);
+  for (;;) {
+    bool overflow = false;
+    // End of input means the GUI is gone: leave as "quit" does.
+    if (!ReadLine(stdin, Line, BufferSize, &overflow)) exit(0);
+    if (overflow) {
+      Print("info string line longer than %d characters ignored\n", BufferSize - 1);
+      continue;
+    }
+    if (!DispatchLine(Line)) exit(0);
+  }
+}
