@@ -1,0 +1,5 @@
+#include "position/board_state.h"
+
+tBoardState gBoardState[MAX_PLY];
+int gPlyIx;
+int gMoveIx;
