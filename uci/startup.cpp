@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "position/keys.h"
+#include "search/hash_table.h"
 #include "uci/print.h"
 
 // Eight rand() calls, bits 4 to 11 of each, lowest byte first.
@@ -44,5 +45,6 @@ void InitKeys() {
 
 void InitEngine() {
   InitKeys();
+  HashSetSize(16000000);
   gSilent = 0;
 }
