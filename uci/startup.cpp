@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "eval/init_tables.h"
 #include "position/keys.h"
 #include "search/hash_table.h"
 #include "uci/print.h"
@@ -45,6 +46,7 @@ void InitKeys() {
 
 void InitEngine() {
   InitKeys();
+  InitTables();
   HashSetSize(16000000);
   gSilent = 0;
 }
