@@ -5,6 +5,7 @@
 #include <string>
 
 #include "position/board_state.h"
+#include "position/set_board.h"
 #include "search/hash_table.h"
 #include "search/search_globals.h"
 
@@ -408,6 +409,20 @@ TEST_F(HashTable, PositionsAreSpreadOverBucketsByTheHighHalf) {
   At(a);
   EXPECT_EQ(Read().LowerBound, 11);
   EXPECT_EQ(Entry(), &gHashTable[7]);
+}
+
+// A new position starts a new generation; the entries survive it.
+TEST_F(HashTable, SetUpResetsTheAgeAndKeepsTheEntries) {
+  ASSERT_TRUE(SetBoard(START_FEN));
+  gRootPlyIx = 0;
+  HashWrite(kMoveA, -100, 100, 12, 10, 4);
+  gHashAge = 7;
+  ASSERT_TRUE(SetBoard(START_FEN));
+  EXPECT_EQ(gHashAge, 0);
+  tProbe p = Read();
+  EXPECT_TRUE(p.Hit);
+  EXPECT_EQ(p.LowerBound, 12);
+  EXPECT_EQ(p.Move.All, kMoveA.All);
 }
 
 struct tWriteFault {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "position/set_board.h"
 #include "search/clock.h"
 #include "search/hash_table.h"
 #include "search/pv_print.h"
@@ -61,6 +62,13 @@ TEST_F(PvStore, FreeOfTheEmptyListChangesNothing) {
 TEST_F(PvStore, InitFreesLeakedNodes) {
   PvAdd(PvAdd(0, kE7E5), kE2E4);
   PvInit();
+  EXPECT_EQ(gPvFree, 1);
+  PvAssertAllFree();
+}
+
+TEST_F(PvStore, SetUpFreesLeakedNodes) {
+  PvAdd(PvAdd(0, kE7E5), kE2E4);
+  ASSERT_TRUE(SetBoard(START_FEN));
   EXPECT_EQ(gPvFree, 1);
   PvAssertAllFree();
 }
