@@ -8,6 +8,8 @@
 #include "position/fen.h"
 #include "position/geometry.h"
 #include "position/piece_primitives.h"
+#include "search/hash_table.h"
+#include "search/pv_store.h"
 
 // Rooks on a1 and a8 carry the long-castling code, on h1 and h8 the
 // short-castling one; every other rook clears no right when it moves.
@@ -47,6 +49,7 @@ bool SetBoard(const char* Fen) {
   gPlyIx = 0;
   gMoveIx = 0;
   gAttackStackIx = 0;
+  gHashAge = 0;
   memset(gBoardState, 0, sizeof gBoardState);
   InitGeometry();
   memset(gNrPieces, 0, sizeof gNrPieces);
@@ -55,6 +58,7 @@ bool SetBoard(const char* Fen) {
   for (int& cell : gBoardX) cell = EDGE;
   for (int s = 0; s < 128; s++)
     if (IsOnBoard(s)) gBoard[s] = EMPTY;
+  PvInit();
 
   // In FEN order, which is the order of the piece lists.
   for (int rank = 7; rank >= 0; rank--)

@@ -5,6 +5,7 @@
 
 #include "eval/init_tables.h"
 #include "position/keys.h"
+#include "search/hash_table.h"
 #include "uci/print.h"
 
 // Eight rand() calls, bits 4 to 11 of each, lowest byte first.
@@ -46,5 +47,6 @@ void InitKeys() {
 void InitEngine() {
   InitKeys();
   InitTables();
+  HashSetSize(16000000);
   gSilent = 0;
 }
