@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "eval/eval_caches.h"
 #include "eval/init_tables.h"
 #include "position/keys.h"
 #include "uci/print.h"
@@ -46,5 +47,6 @@ void InitKeys() {
 void InitEngine() {
   InitKeys();
   InitTables();
+  ClearEvalCaches();
   gSilent = 0;
 }
