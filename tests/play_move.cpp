@@ -7,6 +7,7 @@
 #include "position/board.h"
 #include "position/board_state.h"
 #include "position/make_move.h"
+#include "tests/reference_moves.h"
 
 void PlayMove(tMove Move) {
   const int castle_ep = DoMove(Move);
@@ -18,6 +19,21 @@ void PlayMove(tMove Move) {
   NEXT.CastleEp = (u8)castle_ep;
   gColor ^= 1;
   IncPly();
+}
+
+tMove FindMove(const char* Text) {
+  for (tMove m : ReferenceLegalMoves())
+    if (MoveText(m) == Text) return m;
+  tMove none;
+  none.All = 0;
+  return none;
+}
+
+bool PlayText(const char* Text) {
+  const tMove m = FindMove(Text);
+  if (m.All == 0) return false;
+  PlayMove(m);
+  return true;
 }
 
 void UpdateAttacks() {
