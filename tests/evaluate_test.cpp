@@ -5,6 +5,7 @@
 #include "eval/material.h"
 #include "eval/mobility.h"
 #include "eval/pawn_structure.h"
+#include "position/board_state.h"
 #include "position/set_board.h"
 #include "search/score.h"
 
@@ -60,6 +61,32 @@ TEST(Evaluate, MobilityBeyondItsBoundCountsAsTheBound) {
   }
   // Failing low at the second cut-off returns the score before mobility + 50.
   EXPECT_EQ(Evaluate(Full + 100, Full + 101), Full);
+}
+
+// The second position has the same material and the same pawns as the first
+// on other squares: both terms must come from the entries the first wrote.
+TEST(EvalCaches, PositionsWithTheSameMaterialAndPawnsShareEntries) {
+  ASSERT_TRUE(SetBoard("4k3/pp6/8/8/3P4/8/PP6/R3K3 w - - 0 1"));
+  Evaluate(-SCORE_INF, SCORE_INF);
+  tMatHashEntry& Mat = gMatHash[CURRENT.MatSignature & (MAT_HASH_SIZE - 1)];
+  tPawnHashEntry& Pawns = gPawnHash[CURRENT.PawnSignature & (PAWN_HASH_SIZE - 1)];
+  ASSERT_EQ(Mat.Key, CURRENT.MatSignature);
+  ASSERT_EQ(Pawns.Key, CURRENT.PawnSignature);
+  const tMatHashEntry SavedMat = Mat;
+  const tPawnHashEntry SavedPawns = Pawns;
+
+  ASSERT_TRUE(SetBoard("3k4/pp6/8/8/3P4/8/PP6/5RK1 w - - 0 1"));
+  const int Before = Evaluate(-SCORE_INF, SCORE_INF);
+  Mat.Score += 1000;
+  EXPECT_EQ(Evaluate(-SCORE_INF, SCORE_INF), Before + 1000);
+  Pawns.Opening += 1000;
+  Pawns.Endgame -= 1000;
+  int Opening, Endgame;
+  PawnEval(CURRENT.PawnSignature, Opening, Endgame);
+  EXPECT_EQ(Opening, SavedPawns.Opening + 1000);
+  EXPECT_EQ(Endgame, SavedPawns.Endgame - 1000);
+  Mat = SavedMat;
+  Pawns = SavedPawns;
 }
 
 TEST(EvalCaches, ClearingLeavesNoEntryThatAnySignatureCouldHit) {

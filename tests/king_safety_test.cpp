@@ -71,11 +71,15 @@ const tFeatureCase FeatureCases[] = {
     {"bishop behind a bishop", "k7/8/8/8/1b6/2b5/3P4/4K3 w - - 0 1", 0, 2, 0, 0},
     {"bishop behind a queen", "k7/8/8/8/1b6/2q5/3P4/4K3 w - - 0 1", 0, 1, 0, 1},
     {"bishop behind a knight", "k7/8/8/8/1b6/2n5/3P4/4K3 w - - 0 1", 1, 0, 0, 0},
+    // a3 - b2 - c1 leads to d0, a neighbour off the board.
+    {"bishop aimed below the board", "k7/8/8/8/8/b7/8/4K3 w - - 0 1", 0, 0, 0, 0},
     // d4 against e1: three ranks up and one file left.
     {"rook on a pair square", "k7/8/8/8/3r4/8/8/4K3 w - - 0 1", 0, 0, 1, 0},
     {"rook on a pair square, blocked", "k7/8/8/8/3r4/3P4/8/4K3 w - - 0 1", 0, 0, 0, 0},
     {"bishop on a pair square", "k7/8/8/8/3b4/8/8/4K3 w - - 0 1", 0, 1, 0, 0},
     {"bishop on a pair square, blocked", "k7/8/8/8/3b4/4P3/8/4K3 w - - 0 1", 0, 0, 0, 0},
+    // g4 against h1: the diagonal way leads off the board.
+    {"bishop on a pair square beside the edge", "k7/8/8/8/6b1/8/8/7K w - - 0 1", 0, 0, 0, 0},
     {"queen on a pair square, straight way free", "k7/8/8/8/3q4/4P3/8/4K3 w - - 0 1", 0, 0, 0, 1},
     {"queen on a pair square, diagonal free", "k7/8/8/8/3q4/3P4/8/4K3 w - - 0 1", 0, 0, 0, 1},
     {"queen on a pair square, both blocked", "k7/8/8/8/3q4/3PP3/8/4K3 w - - 0 1", 0, 0, 0, 0},
@@ -84,19 +88,17 @@ const tFeatureCase FeatureCases[] = {
 TEST(GetKingFeatures, AttackersOfTheZone) {
   for (const tFeatureCase& c : FeatureCases) {
     SCOPED_TRACE(c.Name);
-    ASSERT_TRUE(SetBoard(c.Fen));
-    tKingFeatures f;
-    GetKingFeatures(&f, WHITE);
-    EXPECT_EQ(f.NrAttackers[0], c.Knights);
-    EXPECT_EQ(f.NrAttackers[1], c.Bishops);
-    EXPECT_EQ(f.NrAttackers[2], c.Rooks);
-    EXPECT_EQ(f.NrAttackers[3], c.Queens);
-    ASSERT_TRUE(SetBoard(MirrorFen(c.Fen).c_str()));
-    GetKingFeatures(&f, BLACK);
-    EXPECT_EQ(f.NrAttackers[0], c.Knights);
-    EXPECT_EQ(f.NrAttackers[1], c.Bishops);
-    EXPECT_EQ(f.NrAttackers[2], c.Rooks);
-    EXPECT_EQ(f.NrAttackers[3], c.Queens);
+    // As given for White's king, and colour-mirrored for Black's.
+    const std::string Fens[2] = {c.Fen, MirrorFen(c.Fen)};
+    for (int color = WHITE; color <= BLACK; color++) {
+      ASSERT_TRUE(SetBoard(Fens[color].c_str()));
+      tKingFeatures f;
+      GetKingFeatures(&f, color);
+      EXPECT_EQ(f.NrAttackers[0], c.Knights) << Fens[color];
+      EXPECT_EQ(f.NrAttackers[1], c.Bishops) << Fens[color];
+      EXPECT_EQ(f.NrAttackers[2], c.Rooks) << Fens[color];
+      EXPECT_EQ(f.NrAttackers[3], c.Queens) << Fens[color];
+    }
   }
 }
 

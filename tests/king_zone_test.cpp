@@ -77,8 +77,12 @@ TEST(KingZone, EveryEntryOfARealSquarePairMeansWhatItsGeometrySays) {
     for (int df = -7; df <= 7; df++) {
       if (dr == 0 && df == 0) continue;
       // k - a = (dr, df), so the piece stands at (-dr, -df) from the king.
-      EXPECT_EQ((gKingZoneX + 119)[16 * dr + df], ExpectedEntry({-dr, -df}))
-          << "king minus piece: " << dr << " ranks, " << df << " files";
+      const int e = (gKingZoneX + 119)[16 * dr + df];
+      EXPECT_EQ(e, ExpectedEntry({-dr, -df})) << "king minus piece: " << dr << " ranks, " << df << " files";
+      // A bishop, rook or queen looked up here must find a kind.
+      if (e != 0) {
+        EXPECT_NE(KingZoneKind(e), 0) << dr << " ranks, " << df << " files";
+      }
     }
 }
 

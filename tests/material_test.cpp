@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "eval/evaluate.h"
 #include "eval/material.h"
-#include "position/board_state.h"
 #include "position/set_board.h"
-#include "search/score.h"
 
 namespace {
 
@@ -63,22 +60,6 @@ TEST(MaterialDeathTest, LoneMinorAgainstBareKingIsRefused) {
   EXPECT_DEBUG_DEATH(MatEval(Phase), "YoP > 0");
   ASSERT_TRUE(SetBoard("4k3/8/8/8/8/8/8/n3K3 w - - 0 1"));
   EXPECT_DEBUG_DEATH(MatEval(Phase), "MyP > 0");
-}
-
-// The second position has the same material on other squares: it must be
-// served from the entry the first one wrote.
-TEST(MaterialCache, PositionsWithTheSameMaterialShareOneEntry) {
-  ASSERT_TRUE(SetBoard("4k3/p7/8/8/8/8/PP6/R3K3 w - - 0 1"));
-  Evaluate(-SCORE_INF, SCORE_INF);
-  tMatHashEntry& Entry = gMatHash[CURRENT.MatSignature & (MAT_HASH_SIZE - 1)];
-  ASSERT_EQ(Entry.Key, CURRENT.MatSignature);
-  const tMatHashEntry Saved = Entry;
-
-  ASSERT_TRUE(SetBoard("3k4/6p1/8/8/8/8/1P3P2/5RK1 w - - 0 1"));
-  const int Before = Evaluate(-SCORE_INF, SCORE_INF);
-  Entry.Score += 1000;
-  EXPECT_EQ(Evaluate(-SCORE_INF, SCORE_INF), Before + 1000);
-  Entry = Saved;
 }
 
 }  // namespace

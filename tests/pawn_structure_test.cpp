@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "eval/evaluate.h"
 #include "eval/pawn_structure.h"
 #include "position/board_state.h"
 #include "position/set_board.h"
-#include "search/score.h"
 
 namespace {
 
@@ -52,25 +50,6 @@ TEST(PawnStructure, ScoresOfTheExamples) {
       EXPECT_EQ(Endgame, c.Endgame);
     }
   }
-}
-
-// The second position has the same pawns but other pieces: it must be
-// served from the entry the first one wrote.
-TEST(PawnCache, PositionsWithTheSamePawnsShareOneEntry) {
-  ASSERT_TRUE(SetBoard("4k3/pp6/8/8/3P4/8/PP6/4K3 w - - 0 1"));
-  Evaluate(-SCORE_INF, SCORE_INF);
-  tPawnHashEntry& Entry = gPawnHash[CURRENT.PawnSignature & (PAWN_HASH_SIZE - 1)];
-  ASSERT_EQ(Entry.Key, CURRENT.PawnSignature);
-  const tPawnHashEntry Saved = Entry;
-
-  ASSERT_TRUE(SetBoard("r5k1/pp6/8/8/3P4/8/PP6/1N4K1 b - - 0 1"));
-  int Opening, Endgame;
-  Entry.Opening += 1000;
-  Entry.Endgame -= 1000;
-  PawnEval(CURRENT.PawnSignature, Opening, Endgame);
-  EXPECT_EQ(Opening, Saved.Opening + 1000);
-  EXPECT_EQ(Endgame, Saved.Endgame - 1000);
-  Entry = Saved;
 }
 
 }  // namespace
