@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "eval/eval_caches.h"
 #include "eval/init_tables.h"
 #include "position/keys.h"
 #include "search/hash_table.h"
@@ -47,6 +48,7 @@ void InitKeys() {
 void InitEngine() {
   InitKeys();
   InitTables();
+  ClearEvalCaches();
   HashSetSize(16000000);
   gSilent = 0;
 }

@@ -1,0 +1,118 @@
+#include "eval/king_safety.h"
+
+#include "eval/king_zone.h"
+#include "position/assertion.h"
+#include "position/board.h"
+
+const int KingFeatureTypes[4] = {N, B, R, Q};
+
+// A knight next to a king on the edge reaches only neighbours off the board.
+static bool IsKnightExcluded(int KingSq, int KnightSq) {
+  const int kr = KingSq >> 4, kf = KingSq & 7;
+  const int ar = KnightSq >> 4, af = KnightSq & 7;
+  const bool EdgeRank = kr == 0 || kr == 7;
+  const bool EdgeFile = kf == 0 || kf == 7;
+  if (EdgeRank && ar == (kr ^ 1) && af == kf) return true;
+  if (EdgeFile && af == (kf ^ 1) && ar == kr) return true;
+  if (EdgeRank && EdgeFile && ar == (kr ^ 1) && af == (kf ^ 1)) return true;
+  return false;
+}
+
+// Along a line the pieces of the attacking side that move on it are looked
+// through; anything else blocks.
+static bool LineReaches(int a, int e, int AttackerMask) {
+  const int Step = KingZoneStep(e);
+  const int Classes = KingZoneClasses(e);
+  int s = a;
+  for (int i = KingZoneBetween(e); i > 0; i--) {
+    s += Step;
+    const int p = gBoard[s];
+    if (p == EMPTY) continue;
+    if ((p & AttackerMask) && (LineClass[p & 7] & Classes)) continue;
+    return false;
+  }
+  return gBoard[s + Step] != EDGE;
+}
+
+// Three squares along one axis and one along the other: one square toward
+// the king must be free, straight for a rook, diagonally for a bishop.
+static bool PairReaches(int a, int e, int Type) {
+  const int Orthogonal = KnightStepPairs[KingZonePairIx(e)][0];
+  const int Diagonal = KnightStepPairs[KingZonePairIx(e)][1];
+  const bool ByRook = gBoard[a + Orthogonal] == EMPTY;
+  const bool ByBishop = gBoard[a + Diagonal] == EMPTY && gBoard[a + 2 * Diagonal] != EDGE;
+  if (Type == R) return ByRook;
+  if (Type == B) return ByBishop;
+  if (Type == Q) return ByRook || ByBishop;
+  ASSERT(false);
+  return false;
+}
+
+static bool Reaches(int KingSq, int a, int Type, int AttackerMask) {
+  const int e = KingZoneEntry(KingSq, a);
+  if (e == 0) return false;
+  if (Type == N) return (e & KING_ZONE_KNIGHT) && !IsKnightExcluded(KingSq, a);
+  switch (KingZoneKind(e)) {
+    case KING_ZONE_NEAR:
+      return (LineClass[Type] & KingZoneClasses(e)) != 0;
+    case KING_ZONE_LINE:
+      return (LineClass[Type] & KingZoneClasses(e)) && LineReaches(a, e, AttackerMask);
+    case KING_ZONE_PAIR:
+      return PairReaches(a, e, Type);
+    default:
+      ASSERT(false);
+      return false;
+  }
+}
+
+void GetKingFeatures(tKingFeatures* Features, int color) {
+  const int KingSq = gSquare[KING_SLOT][color];
+  const int Attacker = color ^ 1;
+  const int AttackerMask = Attacker == WHITE ? MASK_WHITE : MASK_BLACK;
+  for (int i = 0; i < 4; i++) {
+    const int Type = KingFeatureTypes[i];
+    int n = 0;
+    for (int j = 0; j < gNrPieces[Type][Attacker]; j++)
+      n += Reaches(KingSq, gSquare[Type * 16 + j][Attacker], Type, AttackerMask);
+    Features->NrAttackers[i] = n;
+  }
+}
+
+// Up is toward the opponent: +16 for White, -16 for Black.
+static int Shelter(int KingSq, int Up, int Pawn) {
+  auto Has = [&](int s) { return gBoard[s] == Pawn; };
+  int Score = 0;
+  if (Has(KingSq + Up)) Score += 20;
+  else if (Has(KingSq + 2 * Up)) Score += 10;
+  static const int Sides[2] = {1, -1};
+  for (int Side : Sides) {
+    if (Has(KingSq + Up + Side)) Score += 10;
+    else if (Has(KingSq + 2 * Up + Side)) Score += 5;
+  }
+  return Score;
+}
+
+// One side's part; only an opposing queen makes the king's safety matter.
+static int KingPart(int color) {
+  if (gNrPieces[Q][color ^ 1] == 0) return 0;
+  const int KingSq = gSquare[KING_SLOT][color];
+  int Part = Shelter(KingSq, color == WHITE ? 16 : -16, PieceCode[P][color]);
+
+  tKingFeatures Features;
+  GetKingFeatures(&Features, color);
+  const int n = Features.NrAttackers[0] + Features.NrAttackers[1] + Features.NrAttackers[2] +
+                Features.NrAttackers[3];
+  // A single attacker is harmless; each further one costs more, up to a limit.
+  if (n > 0) {
+    int Attack = 30 - 30 * n;
+    if (Attack < -KING_ATTACK_MAX) Attack = -KING_ATTACK_MAX;
+    Part += Attack;
+  }
+  return Part;
+}
+
+int KingEval(int Phase) {
+  const int score = (KingPart(WHITE) - KingPart(BLACK)) * Phase / 100;
+  ASSERT((score >= -KING_SAFETY_BOUND) && (score <= KING_SAFETY_BOUND));
+  return score;
+}
