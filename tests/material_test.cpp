@@ -22,6 +22,9 @@ const tMaterialCase MaterialCases[] = {
     {"one queen each", "3qk3/8/8/8/8/8/8/3QK3 w - - 0 1", 0, 29},
     // Bishop 339 against knight 312.
     {"bishop against knight", "4kn2/8/8/8/8/8/8/2B1K3 w - - 0 1", 27, 10},
+    // The same phase with both minors on one side pins each value: 2 * 312, 2 * 339 + 40.
+    {"two knights at Phase 10", "4k3/8/8/8/8/8/8/1N2KN2 w - - 0 1", 624, 10},
+    {"two bishops at Phase 10", "4k3/8/8/8/8/8/8/2B1KB2 w - - 0 1", 718, 10},
     {"promoted pieces stay capped", "rnbqkbnr/qppppppp/8/8/8/8/QPPPPPPP/RNBQKBNR w KQkq - 0 1", 0, 100},
     // At Phase 100 a knight and a bishop are worth 330, a rook 480, a queen 960.
     {"extra knight at full phase", "rnbqkbnr/pppppppp/8/8/8/8/NPPPPPPP/RNBQKBNR w KQkq - 0 1", 230, 100},

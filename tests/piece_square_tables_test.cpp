@@ -20,11 +20,22 @@ TEST(PieceSquareTables, ValuesOnKnownSquares) {
       {R, "d7", 6, 0},             {R, "e7", 6, 0},           {R, "g7", 2, 0},
       {R, "h8", -5, -2},           {R, "c8", 0, 0},           {Q, "d1", 5, -10},
       {B + 6, "c8", 12, 6},
+      // The rook's seventh and eighth ranks, file by file.
+      {R, "b7", 2, 0},             {R, "c7", 4, 0},           {R, "f7", 4, 0},
+      {R, "h7", 0, -2},            {R, "a8", -5, -2},         {R, "b8", 0, 0},
+      {R, "g8", 0, 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(gPstOpening[c.Piece][At(c.Square)], c.Opening) << c.Piece << " " << c.Square;
     EXPECT_EQ(gPstEndgame[c.Piece][At(c.Square)], c.Endgame) << c.Piece << " " << c.Square;
   }
+}
+
+// A rook's endgame value knows only the edge files, on every rank.
+TEST(PieceSquareTables, RookEndgameValueIsLowerOnTheEdgeFilesOnly) {
+  for (int r = 0; r < 8; r++)
+    for (int f = 0; f < 8; f++)
+      EXPECT_EQ(gPstEndgame[R][8 * r + f], f == 0 || f == 7 ? -2 : 0) << "rank " << r + 1 << " file " << f;
 }
 
 TEST(PieceSquareTables, BlackMirrorsWhiteNegatedAndFilesMirror) {
