@@ -1,0 +1,39 @@
+#include "picker_helpers.h"
+
+#include "movegen/next_move.h"
+#include "position/make_move.h"
+#include "uci/move_text.h"
+
+std::vector<tMove> PickAll(tMoveGen MoveGen) {
+  PrepareNextMove();
+  return PickRest(MoveGen);
+}
+
+std::vector<tMove> PickRest(tMoveGen MoveGen) {
+  std::vector<tMove> moves;
+  tMove m;
+  while (NextMove(MoveGen, m)) {
+    UndoNextMove();
+    moves.push_back(m);
+  }
+  return moves;
+}
+
+std::string MovesText(const std::vector<tMove>& Moves) {
+  std::string text;
+  for (tMove m : Moves) {
+    if (!text.empty()) text += ' ';
+    text += UciMoveString(m);
+  }
+  return text;
+}
+
+std::string PickAllText(tMoveGen MoveGen) { return MovesText(PickAll(MoveGen)); }
+
+tMove FindMove(const char* Text) {
+  for (tMove m : PickAll(GEN_ALL_MOVES))
+    if (std::string(UciMoveString(m)) == Text) return m;
+  tMove none;
+  none.All = 0;
+  return none;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// Small helpers for the move generation tests: run the picker of the
+// current ply to its end and read what it produced.
+#include <string>
+#include <vector>
+
+#include "movegen/move_gen.h"
+#include "position/move.h"
+
+// Every move NextMove hands out at the current ply, each taken back at
+// once: PickAll resets the picker first, PickRest goes on from where it is.
+std::vector<tMove> PickAll(tMoveGen MoveGen);
+std::vector<tMove> PickRest(tMoveGen MoveGen);
+
+// The same as coordinate texts, joined by blanks ("e2e4 d2d4").
+std::string PickAllText(tMoveGen MoveGen);
+
+// Coordinate texts of moves, joined by blanks.
+std::string MovesText(const std::vector<tMove>& Moves);
+
+// The move whose coordinate text is Text among the legal moves; All == 0 when none.
+tMove FindMove(const char* Text);
+
