@@ -47,12 +47,17 @@ inline void RestoreToList(int s, int type, int color) {
   gNrPieces[type][color]++;
 }
 
-inline void AddPiece(int s, int p, int color) {
+// The board cell and the end of its list; the next slot already holds -1.
+inline void AppendToList(int s, int p, int color) {
   gBoard[s] = p;
   const int slot = (p & 7) * 16 + gNrPieces[p & 7][color];
   gSquare[slot][color] = s;
   gIndex[s] = slot;
   gNrPieces[p & 7][color]++;
+}
+
+inline void AddPiece(int s, int p, int color) {
+  AppendToList(s, p, color);
   ASSERT(IS_PIECE(p));
   RecordPieceOnSquare(s, p, 1);
   NEXT.MatSignature += gMatKey[PIECE_INDEX(p)];

@@ -1,17 +1,20 @@
 #include <gtest/gtest.h>
 
+#include "position/set_board.h"
 #include "uci/print.h"
 #include "uci/startup.h"
 
 namespace {
 
 // Every in-process test runs on an engine started as main starts it, but
-// quiet: a test that reads the engine's output clears gSilent itself.
+// quiet, with the start position set up: a test that reads the engine's
+// output clears gSilent itself.
 class EngineEnvironment : public testing::Environment {
  public:
   void SetUp() override {
     InitEngine();
     gSilent = 1;
+    SetBoard(START_FEN);  // as the command loop does before its first line
   }
 };
 

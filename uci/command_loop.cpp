@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "position/set_board.h"
 #include "search/search_globals.h"
 #include "uci/print.h"
 #include "uci/read_line.h"
@@ -44,6 +45,7 @@ void CommandLoop() {
   static char Line[BufferSize];
   setbuf(stdin, nullptr);
   setbuf(stdout, nullptr);
+  SetBoard(START_FEN);  // so that "go" before any "position" searches the start position
   for (;;) {
     bool overflow = false;
     // End of input means the GUI is gone: leave as "quit" does.

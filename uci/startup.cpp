@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "eval/init_tables.h"
 #include "position/keys.h"
 #include "uci/print.h"
 
@@ -44,5 +45,6 @@ void InitKeys() {
 
 void InitEngine() {
   InitKeys();
+  InitTables();
   gSilent = 0;
 }

@@ -1,0 +1,201 @@
+#include "position/make_move.h"
+
+#include "position/attack_table.h"
+#include "position/board.h"
+#include "position/board_state.h"
+#include "position/directions.h"
+#include "position/keys.h"
+#include "position/piece_primitives.h"
+
+// The child starts from the parent's keys and sums, with the side-to-move
+// key toggled and the CastleEp key replaced by one lookup (the keys are linear).
+static inline void PrefillChild(int Old, int New) {
+  NEXT.Signature = CURRENT.Signature ^ gColorKey ^ gCastleEpKey[Old ^ New];
+  NEXT.PawnSignature = CURRENT.PawnSignature;
+  NEXT.MatSignature = CURRENT.MatSignature;
+  NEXT.OpeningScore = CURRENT.OpeningScore;
+  NEXT.EndgameScore = CURRENT.EndgameScore;
+}
+
+int DoMoveSimple(tMove& Move) {
+  const int p = gBoard[Move.From];
+  ASSERT(!IS_PAWN(p));
+  const int New = CURRENT.CastleEp & CASTLE_MASK & p;
+  PrefillChild(CURRENT.CastleEp, New);
+  MovePiece(Move.From, Move.To, p);
+  NEXT.Rule50 = CURRENT.Rule50 + 1;
+  return New;
+}
+
+int DoMoveSimplePawn(tMove& Move) {
+  const int p = gBoard[Move.From];
+  ASSERT(IS_PAWN(p));
+  const int New = CURRENT.CastleEp & CASTLE_MASK;
+  PrefillChild(CURRENT.CastleEp, New);
+  MovePiece(Move.From, Move.To, p);
+  NEXT.Rule50 = 0;
+  return New;
+}
+
+int DoMoveCapt(tMove& Move) {
+  const int c = gBoard[Move.To];
+  ASSERT(!IS_EMPTY(c));
+  const int New = CURRENT.CastleEp & CASTLE_MASK & c & gBoard[Move.From];
+  PrefillChild(CURRENT.CastleEp, New);
+  CapturePieceAndMove(Move.From, Move.To, c);
+  CURRENT.Captured = c;
+  NEXT.Rule50 = 0;
+  return New;
+}
+
+// Only the four promotion types; their order gives the new piece's type.
+static inline int PromotedType(int Type) {
+  switch (Type) {
+    case MOVE_TYPE_PROM_Q: return Q;
+    case MOVE_TYPE_PROM_R: return R;
+    case MOVE_TYPE_PROM_B: return B;
+    case MOVE_TYPE_PROM_N: return N;
+  }
+  ASSERT(false);
+  return Q;
+}
+
+int DoMoveProm(tMove& Move) {
+  const int us = gColor;
+  const int T = PromotedType(Move.Type);
+  const int c = gBoard[Move.To];
+  int New = CURRENT.CastleEp & CASTLE_MASK;
+  if (c != EMPTY) New &= c;
+  PrefillChild(CURRENT.CastleEp, New);
+  if (c != EMPTY) CapturePiece(Move.To, c, us ^ 1);
+  MovePiece(Move.From, Move.To, PieceCode[P][us]);
+  CapturePiece(Move.To, PieceCode[P][us], us);
+  AddPiece(Move.To, PieceCode[T][us], us);
+  CURRENT.Captured = c;
+  NEXT.Rule50 = 0;
+  return New;
+}
+
+static inline int DoMoveCastle(tMove& Move) {
+  const int us = gColor;
+  const int New = CURRENT.CastleEp & (us == WHITE ? 0xA0 : 0x50);
+  PrefillChild(CURRENT.CastleEp, New);
+  MovePiece(Move.From, Move.To, gBoard[Move.From]);
+  const int k = 2 * us + (Move.To > Move.From ? 1 : 0);
+  MovePiece(CastleRook[k][0], CastleRook[k][1], gBoard[CastleRook[k][0]]);
+  NEXT.Rule50 = CURRENT.Rule50 + 1;
+  return New;
+}
+
+// The e.p. bits are set only when an enemy pawn stands beside the target.
+static inline int DoMoveDoublePawn(tMove& Move) {
+  const int us = gColor;
+  int New = CURRENT.CastleEp & CASTLE_MASK;
+  if ((gBoard[Move.To - 1] | gBoard[Move.To + 1]) & (MASK_ONLINE_P >> us))
+    New |= EP_VALID | (Move.From & 7);
+  PrefillChild(CURRENT.CastleEp, New);
+  MovePiece(Move.From, Move.To, PieceCode[P][us]);
+  NEXT.Rule50 = 0;
+  return New;
+}
+
+// The taken pawn stands on the capturer's rank and the target's file.
+static inline int EnPassantVictimSquare(const tMove& Move) {
+  return (Move.From & ~15) | (Move.To & 7);
+}
+
+static inline int DoMoveEnPassant(tMove& Move) {
+  const int us = gColor;
+  const int New = CURRENT.CastleEp & CASTLE_MASK;
+  PrefillChild(CURRENT.CastleEp, New);
+  MovePiece(Move.From, Move.To, PieceCode[P][us]);
+  CapturePiece(EnPassantVictimSquare(Move), PieceCode[P][us ^ 1], us ^ 1);
+  NEXT.Rule50 = 0;
+  return New;
+}
+
+int DoMove(tMove& Move) {
+  ASSERT((gPlyIx >= 0) && (gPlyIx + 1 < MAX_PLY));
+  CURRENT.CurrentMove = Move;
+  // The update replays the move that led here, so it must see this ply's board.
+  if (!CURRENT.AttacksValid) DoAttackers(gPlyIx - 1, gColor ^ 1);
+  int New = 0;
+  switch (Move.Type) {
+    case MOVE_TYPE_SIMPLE: New = DoMoveSimple(Move); break;
+    case MOVE_TYPE_SIMPLE_PAWN: New = DoMoveSimplePawn(Move); break;
+    case MOVE_TYPE_CASTLE: New = DoMoveCastle(Move); break;
+    case MOVE_TYPE_DOUBLE_PAWN: New = DoMoveDoublePawn(Move); break;
+    case MOVE_TYPE_CAPT: New = DoMoveCapt(Move); break;
+    case MOVE_TYPE_EN_PASSANT: New = DoMoveEnPassant(Move); break;
+    case MOVE_TYPE_PROM_Q:
+    case MOVE_TYPE_PROM_R:
+    case MOVE_TYPE_PROM_B:
+    case MOVE_TYPE_PROM_N: New = DoMoveProm(Move); break;
+    default: ASSERT(false);
+  }
+  NEXT.InCheck = (u8)InCheck(gColor ^ 1);
+  return New;
+}
+
+// A quiet step back: no key, no sum; the stale index entry of To is never read.
+static inline void StepBack(int From, int To, int us) {
+  const int slot = gIndex[To];
+  gBoard[From] = gBoard[To];
+  gBoard[To] = EMPTY;
+  gSquare[slot][us] = From;
+  gIndex[From] = slot;
+}
+
+void UndoMoveProm(tMove Move) {
+  const int us = gColor;
+  const int T = PromotedType(Move.Type);
+  StepBack(Move.From, Move.To, us);
+  RemovePieceUndo(Move.From, PieceCode[T][us], us);
+  CapturePieceUndo(Move.From, PieceCode[P][us], us);
+  if (CURRENT.Captured != 0) CapturePieceUndo(Move.To, CURRENT.Captured, us ^ 1);
+}
+
+void UndoMove(tMove Move) {
+  const int us = gColor;
+  switch (Move.Type) {
+    case MOVE_TYPE_SIMPLE:
+    case MOVE_TYPE_SIMPLE_PAWN:
+    case MOVE_TYPE_DOUBLE_PAWN:
+      StepBack(Move.From, Move.To, us);
+      break;
+    case MOVE_TYPE_CASTLE: {
+      StepBack(Move.From, Move.To, us);
+      const int k = 2 * us + (Move.To > Move.From ? 1 : 0);
+      StepBack(CastleRook[k][0], CastleRook[k][1], us);
+      break;
+    }
+    case MOVE_TYPE_CAPT:
+      CapturePieceAndMoveUndo(Move.From, Move.To, us ^ 1, CURRENT.Captured);
+      break;
+    case MOVE_TYPE_EN_PASSANT:
+      StepBack(Move.From, Move.To, us);
+      CapturePieceUndo(EnPassantVictimSquare(Move), PieceCode[P][us ^ 1], us ^ 1);
+      break;
+    case MOVE_TYPE_PROM_Q:
+    case MOVE_TYPE_PROM_R:
+    case MOVE_TYPE_PROM_B:
+    case MOVE_TYPE_PROM_N:
+      UndoMoveProm(Move);
+      break;
+    default:
+      ASSERT(false);
+  }
+  if (NEXT.AttacksValid) {
+    AttackStackUnwind(NEXT.AttackStackIx);
+    NEXT.AttacksValid = 0;
+  }
+}
+
+void UndoNextMove() {
+  DecPly();
+  ASSERT((gPlyIx >= 0) && (gPlyIx < MAX_PLY));
+  ASSERT(NEXT.Signature == GetSignature(gPlyIx + 1));
+  gColor ^= 1;
+  UndoMove(CURRENT.CurrentMove);
+  ASSERT(CURRENT.Signature == GetSignature(gPlyIx));
+}

@@ -1,0 +1,95 @@
+#include "tests/play_move.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "position/attack_table.h"
+#include "position/board.h"
+#include "position/board_state.h"
+#include "position/make_move.h"
+#include "tests/reference_moves.h"
+
+void PlayMove(tMove Move) {
+  const int castle_ep = DoMove(Move);
+  if (InCheck(gColor)) {
+    fprintf(stderr, "PlayMove: %s leaves the king attacked in %s\n", MoveText(Move).c_str(),
+            CurrentFen().c_str());
+    abort();
+  }
+  NEXT.CastleEp = (u8)castle_ep;
+  gColor ^= 1;
+  IncPly();
+}
+
+tMove FindMove(const char* Text) {
+  for (tMove m : ReferenceLegalMoves())
+    if (MoveText(m) == Text) return m;
+  tMove none;
+  none.All = 0;
+  return none;
+}
+
+bool PlayText(const char* Text) {
+  const tMove m = FindMove(Text);
+  if (m.All == 0) return false;
+  PlayMove(m);
+  return true;
+}
+
+void UpdateAttacks() {
+  if (!CURRENT.AttacksValid) DoAttackers(gPlyIx - 1, gColor ^ 1);
+}
+
+std::string SquareText(int s) {
+  return std::string{(char)('a' + (s & 7)), (char)('1' + (s >> 4))};
+}
+
+std::string MoveText(tMove Move) {
+  std::string text = SquareText(Move.From) + SquareText(Move.To);
+  if (Move.Type >= MOVE_TYPE_PROM_Q && Move.Type <= MOVE_TYPE_PROM_N)
+    text += "qrbn"[Move.Type - MOVE_TYPE_PROM_Q];
+  return text;
+}
+
+int ParseSquare(const char* Text) {
+  if (Text[0] < 'a' || Text[0] > 'h' || Text[1] < '1' || Text[1] > '8') return -1;
+  return 16 * (Text[1] - '1') + (Text[0] - 'a');
+}
+
+static char LetterOf(int p) {
+  static const char Letters[] = "PNBRQKpnbrqk";
+  return Letters[PIECE_INDEX(p)];
+}
+
+std::string CurrentFen() {
+  std::string fen;
+  for (int rank = 7; rank >= 0; rank--) {
+    int empty = 0;
+    for (int file = 0; file < 8; file++) {
+      const int p = gBoard[16 * rank + file];
+      if (p == EMPTY) {
+        empty++;
+        continue;
+      }
+      if (empty) fen += (char)('0' + empty);
+      empty = 0;
+      fen += LetterOf(p);
+    }
+    if (empty) fen += (char)('0' + empty);
+    if (rank) fen += '/';
+  }
+  fen += gColor == WHITE ? " w " : " b ";
+  const int ce = CURRENT.CastleEp;
+  std::string castling;
+  if (ce & CASTLE_WHITE_SHORT) castling += 'K';
+  if (ce & CASTLE_WHITE_LONG) castling += 'Q';
+  if (ce & CASTLE_BLACK_SHORT) castling += 'k';
+  if (ce & CASTLE_BLACK_LONG) castling += 'q';
+  fen += castling.empty() ? "-" : castling;
+  if (ce & EP_VALID)
+    fen += " " + SquareText(16 * (gColor == WHITE ? 5 : 2) + (ce & EP_FILE));
+  else
+    fen += " -";
+  fen += " " + std::to_string(CURRENT.Rule50) + " 1";
+  return fen;
+}
