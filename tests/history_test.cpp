@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "movegen/move_gen.h"
+#include "position/board.h"
 #include "position/board_state.h"
 #include "position/set_board.h"
 #include "search/history.h"

@@ -1,4 +1,4 @@
-#include "picker_helpers.h"
+#include "tests/picker_helpers.h"
 
 #include "movegen/next_move.h"
 #include "position/make_move.h"
@@ -30,10 +30,7 @@ std::string MovesText(const std::vector<tMove>& Moves) {
 
 std::string PickAllText(tMoveGen MoveGen) { return MovesText(PickAll(MoveGen)); }
 
-tMove FindMove(const char* Text) {
-  for (tMove m : PickAll(GEN_ALL_MOVES))
-    if (std::string(UciMoveString(m)) == Text) return m;
-  tMove none;
-  none.All = 0;
-  return none;
+std::string ChangeSince(const tPositionSnapshot& Before) {
+  PrepareNextMove();
+  return SnapshotDifference(Before, TakeSnapshot());
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "movegen/move_gen.h"
+#include "tests/position_checks.h"
 #include "position/move.h"
 
 // Every move NextMove hands out at the current ply, each taken back at
@@ -18,6 +19,7 @@ std::string PickAllText(tMoveGen MoveGen);
 // Coordinate texts of moves, joined by blanks.
 std::string MovesText(const std::vector<tMove>& Moves);
 
-// The move whose coordinate text is Text among the legal moves; All == 0 when none.
-tMove FindMove(const char* Text);
 
+// What the position lost or gained since Before, once the current ply's
+// picker is reset: its list stays on the move stack until then.
+std::string ChangeSince(const tPositionSnapshot& Before);
