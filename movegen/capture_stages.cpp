@@ -73,7 +73,7 @@ tStep CaptureStage(tMoveGen MoveGen, tMove& Move) {
   const int us = gColor;
   for (;;) {
     const tAttacks bit = CURRENT.CaptAttackers & (0u - CURRENT.CaptAttackers);
-    const bool fresh = CURRENT.VictimIx == GroupFirstSlot[group];
+    [[maybe_unused]] const bool fresh = CURRENT.VictimIx == GroupFirstSlot[group];
     int slot = CURRENT.VictimIx;
     for (int v; (v = VictimSquare(group, slot)) >= 0; slot++) {
       if (!(gAttackers[us][v] & bit)) continue;

@@ -1,3 +1,5 @@
+#include "search/history.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -6,7 +8,6 @@
 #include "position/board.h"
 #include "position/board_state.h"
 #include "position/set_board.h"
-#include "search/history.h"
 #include "search/killers.h"
 
 namespace {

@@ -1,11 +1,12 @@
 // Leaf counts through the move picker against the published counts of the
 // standard perft positions. Deeper counts: tools/perft-suite.sh.
+#include "movegen/perft.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "movegen/next_move.h"
-#include "movegen/perft.h"
 #include "position/set_board.h"
 #include "search/search_globals.h"
 #include "tests/picker_helpers.h"
@@ -30,9 +31,7 @@ void ExpectPerft(const tPerftCase& c) {
   }
 }
 
-TEST(Perft, StartPosition) {
-  ExpectPerft({START_FEN, {20, 400, 8902, 197281, 4865609}});
-}
+TEST(Perft, StartPosition) { ExpectPerft({START_FEN, {20, 400, 8902, 197281, 4865609}}); }
 
 TEST(Perft, Kiwipete) {
   ExpectPerft({"r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
@@ -44,18 +43,18 @@ TEST(Perft, RookEndgame) {
 }
 
 TEST(Perft, PromotionsAndPins) {
-  ExpectPerft({"r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1",
-               {6, 264, 9467, 422333}});
+  ExpectPerft(
+      {"r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1", {6, 264, 9467, 422333}});
 }
 
 TEST(Perft, PromotionsAndPinsMirrored) {
-  ExpectPerft({"r2q1rk1/pP1p2pp/Q4n2/bbp1p3/Np6/1B3NBn/pPPP1PPP/R3K2R b KQ - 0 1",
-               {6, 264, 9467, 422333}});
+  ExpectPerft(
+      {"r2q1rk1/pP1p2pp/Q4n2/bbp1p3/Np6/1B3NBn/pPPP1PPP/R3K2R b KQ - 0 1", {6, 264, 9467, 422333}});
 }
 
 TEST(Perft, UnderPromotionTrap) {
-  ExpectPerft({"rnbq1k1r/pp1Pbppp/2p5/8/2B5/8/PPP1NnPP/RNBQK2R w KQ - 1 8",
-               {44, 1486, 62379, 2103487}});
+  ExpectPerft(
+      {"rnbq1k1r/pp1Pbppp/2p5/8/2B5/8/PPP1NnPP/RNBQK2R w KQ - 1 8", {44, 1486, 62379, 2103487}});
 }
 
 TEST(Perft, MiddleGame) {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "movegen/move_gen.h"
-#include "tests/position_checks.h"
 #include "position/move.h"
+#include "tests/position_checks.h"
 
 // Every move NextMove hands out at the current ply, each taken back at
 // once: PickAll resets the picker first, PickRest goes on from where it is.
@@ -18,7 +18,6 @@ std::string PickAllText(tMoveGen MoveGen);
 
 // Coordinate texts of moves, joined by blanks.
 std::string MovesText(const std::vector<tMove>& Moves);
-
 
 // What the position lost or gained since Before, once the current ply's
 // picker is reset: its list stays on the move stack until then.

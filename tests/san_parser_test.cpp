@@ -1,11 +1,12 @@
+#include "movegen/san_parser.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "movegen/san_parser.h"
 #include "position/set_board.h"
-#include "tests/play_move.h"
 #include "tests/picker_helpers.h"
+#include "tests/play_move.h"
 #include "tests/position_checks.h"
 
 namespace {

@@ -25,8 +25,8 @@
 
 namespace {
 
-// Attack-stack entries one ply's update can push at the most: a capturing
-// promotion, the costliest move, replays about 130 toggles.
+// Attack-stack entries one ply's update can push, with room to spare: a
+// capturing promotion, the costliest move, logs at most about 120 changes.
 constexpr int kAttackEntriesPerPly = 160;
 
 [[noreturn]] void Refuse(const char* What, const char* Text) {
