@@ -1,5 +1,6 @@
 #include "position/fen.h"
 
+#include <cctype>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -53,7 +54,8 @@ bool FitsTheLists(const tCells& b, int SideToMove) {
   for (int s = 0; s < 128; s++)
     if (IsOnBoard(s) && b.At[s]) {
       const char c = b.At[s];
-      const int type = (int)(strchr("PNBRQK", c >= 'a' ? c - 'a' + 'A' : c) - "PNBRQK");
+      static const char Types[] = "PNBRQK";
+      const int type = (int)(strchr(Types, toupper((unsigned char)c)) - Types);
       count[type][LetterColor(c)]++;
       if (type == P && (s >> 4 == 0 || s >> 4 == 7)) return false;
     }

@@ -115,7 +115,7 @@ inline void CapturePieceUndo(int s, int p, int color) {
 
 inline void RemovePieceUndo(int s, int p, int color) {
   const int ix = (p & 7) * 16 + --gNrPieces[p & 7][color];
-  const int ix2 = gIndex[s];
+  [[maybe_unused]] const int ix2 = gIndex[s];
   ASSERT(ix2 == ix);
   gSquare[ix][color] = -1;
 }

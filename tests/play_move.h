@@ -1,8 +1,7 @@
 #pragma once
 // Making moves in tests the way the engine's callers do.
-#include <string>
-
 #include "position/move.h"
+#include "tests/position_text.h"
 
 // Makes a legal move and enters the next ply: DoMove, the child's CastleEp,
 // the side to move flipped, IncPly. Taken back with UndoNextMove. Aborts
@@ -19,12 +18,3 @@ tMove FindMove(const char* Text);
 // does before it reads them.
 void UpdateAttacks();
 
-// Coordinate text of a move ("e2e4", "e7e8q") and of a square ("e4").
-std::string MoveText(tMove Move);
-std::string SquareText(int s);
-
-// The board index of a square name ("e4"), -1 when it is none.
-int ParseSquare(const char* Text);
-
-// The FEN of the engine's current position (placement, side, castling, e.p. file, clock).
-std::string CurrentFen();

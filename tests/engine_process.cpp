@@ -1,0 +1,137 @@
+#include "tests/engine_process.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+
+namespace {
+
+long long NowMs() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+EngineProcess::EngineProcess() {
+  signal(SIGPIPE, SIG_IGN);  // a test must fail, not die, when the engine has gone
+  int in[2], out[2];
+  if (pipe(in) != 0 || pipe(out) != 0) abort();
+  pid_ = fork();
+  if (pid_ < 0) abort();
+  if (pid_ == 0) {
+    dup2(in[0], 0);
+    dup2(out[1], 1);
+    close(in[0]);
+    close(in[1]);
+    close(out[0]);
+    close(out[1]);
+    execl(QUELM_BINARY, QUELM_BINARY, (char*)nullptr);
+    _exit(127);
+  }
+  close(in[0]);
+  close(out[1]);
+  to_child_ = in[1];
+  from_child_ = out[0];
+}
+
+EngineProcess::~EngineProcess() {
+  CloseInput();
+  if (!reaped_ && Wait(5000) == -1 && !reaped_) {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+  if (from_child_ >= 0) close(from_child_);
+}
+
+void EngineProcess::Send(const std::string& Text) {
+  size_t done = 0;
+  while (done < Text.size()) {
+    ssize_t n = write(to_child_, Text.data() + done, Text.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return;
+    }
+    done += (size_t)n;
+  }
+}
+
+void EngineProcess::CloseInput() {
+  if (to_child_ >= 0) close(to_child_);
+  to_child_ = -1;
+}
+
+bool EngineProcess::ReadSome(std::string& Out, int TimeoutMs) {
+  pollfd p{from_child_, POLLIN, 0};
+  if (poll(&p, 1, TimeoutMs < 0 ? 0 : TimeoutMs) <= 0) return false;
+  char buf[4096];
+  ssize_t n = read(from_child_, buf, sizeof buf);
+  if (n <= 0) return false;
+  Out.append(buf, (size_t)n);
+  return true;
+}
+
+std::string EngineProcess::ReadAvailable(int TimeoutMs) {
+  std::string out;
+  long long end = NowMs() + TimeoutMs;
+  while (ReadSome(out, (int)(end - NowMs()))) {
+  }
+  return out;
+}
+
+std::string EngineProcess::ReadUntilLine(const std::string& Line, int TimeoutMs) {
+  std::string out;
+  long long end = NowMs() + TimeoutMs;
+  const std::string needle = Line + "\n";
+  while (out.compare(0, needle.size(), needle) != 0 &&
+         out.find("\n" + needle) == std::string::npos) {
+    if (!ReadSome(out, (int)(end - NowMs()))) break;
+  }
+  return out;
+}
+
+std::string EngineProcess::ReadToEnd(int TimeoutMs) {
+  std::string out;
+  long long end = NowMs() + TimeoutMs;
+  for (;;) {
+    pollfd p{from_child_, POLLIN, 0};
+    int left = (int)(end - NowMs());
+    if (left <= 0 || poll(&p, 1, left) <= 0) break;
+    char buf[4096];
+    ssize_t n = read(from_child_, buf, sizeof buf);
+    if (n <= 0) break;  // the engine closed its output
+    out.append(buf, (size_t)n);
+  }
+  return out;
+}
+
+int EngineProcess::Wait(int TimeoutMs) {
+  long long end = NowMs() + TimeoutMs;
+  while (!reaped_) {
+    int status = 0;
+    pid_t r = waitpid(pid_, &status, WNOHANG);
+    if (r == pid_) {
+      reaped_ = true;
+      status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      break;
+    }
+    if (NowMs() >= end) return -1;
+    usleep(2000);
+  }
+  return status_;
+}
+
+std::string RunEngine(const std::string& Input, int* ExitStatus) {
+  EngineProcess engine;
+  engine.Send(Input);
+  engine.CloseInput();
+  std::string out = engine.ReadToEnd(20000);
+  int status = engine.Wait(20000);
+  if (ExitStatus) *ExitStatus = status;
+  return out;
+}

@@ -1,0 +1,35 @@
+#pragma once
+#include <string>
+
+// The engine binary as a GUI sees it: a child process on two pipes.
+class EngineProcess {
+ public:
+  EngineProcess();
+  ~EngineProcess();
+  EngineProcess(const EngineProcess&) = delete;
+  EngineProcess& operator=(const EngineProcess&) = delete;
+
+  void Send(const std::string& Text);  // written as is, no line end added
+  void CloseInput();                   // the GUI goes away: end of input
+
+  // Output that arrives within TimeoutMs (empty if none).
+  std::string ReadAvailable(int TimeoutMs);
+  // Reads until a line equal to Line has arrived (or TimeoutMs passes); returns all read.
+  std::string ReadUntilLine(const std::string& Line, int TimeoutMs);
+  // Reads everything until the engine closes its output, then reaps it.
+  std::string ReadToEnd(int TimeoutMs);
+
+  // Waits for the process to end; the exit status, or -1 if it did not exit normally in time.
+  int Wait(int TimeoutMs);
+
+ private:
+  bool ReadSome(std::string& Out, int TimeoutMs);
+  int pid_ = -1;
+  int to_child_ = -1;
+  int from_child_ = -1;
+  bool reaped_ = false;
+  int status_ = -1;
+};
+
+// Runs the engine on Input with end of input after it; returns its output and exit status.
+std::string RunEngine(const std::string& Input, int* ExitStatus);

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/engine_process.h"
+
+namespace {
+
+const std::string kUciReply =
+    "id name Quelm 0.4\n"
+    "id author Tarn Veskold\n"
+    "option name Hash type spin default 16 min 1 max 1000\n"
+    "uciok\n";
+
+const std::string kHelpReply =
+    "  <move>              : e.g. e2e4, e7e8r (promotion to rook)\n"
+    "\n";
+
+struct DispatchCase {
+  const char* name;
+  std::string input;
+  std::string output;
+};
+
+// Each case runs a fresh engine on the input followed by end of input.
+const DispatchCase kDispatchCases[] = {
+    {"uci", "uci\n", kUciReply},
+    {"isready", "isready\n", "readyok\n"},
+    {"leading blanks", "  isready\n", "readyok\n"},
+    {"leading tab", "\tisready\n", "readyok\n"},
+    {"capitals are not commands", "ISREADY\nIsReady\nUCI\n", ""},
+    {"prefix word isreadyx", "isreadyx\n", "readyok\n"},
+    {"prefix word ucinewgame", "ucinewgame\n", kUciReply},
+    {"CR LF answered once", "isready\r\n", "readyok\n"},
+    {"CR alone ends a line", "isready\risready\r", "readyok\nreadyok\n"},
+    {"blank and empty lines ignored", "\n\n   \n\t\n\r\n", ""},
+    {"unknown words ignored", "hello\nxboard\n isready\n", "readyok\n"},
+    {"help", "help\n", kHelpReply},
+    {"stop outside a search is silent", "stop\nstopx\nisready\n", "readyok\n"},
+    {"quit prints nothing", "quit\n", ""},
+    {"nothing after quit is read", "quit\nisready\n", ""},
+    {"quit as a prefix", "quitting\nisready\n", ""},
+    {"last line without a line end", "isready", "readyok\n"},
+};
+
+class Dispatch : public testing::TestWithParam<DispatchCase> {};
+
+TEST_P(Dispatch, AnswersExactlyAndExitsCleanly) {
+  int status = -1;
+  EXPECT_EQ(RunEngine(GetParam().input, &status), GetParam().output);
+  EXPECT_EQ(status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLoop, Dispatch, testing::ValuesIn(kDispatchCases),
+                         [](const testing::TestParamInfo<DispatchCase>& info) {
+                           std::string n;
+                           for (char c : std::string(info.param.name))
+                             n += isalnum((unsigned char)c) ? c : '_';
+                           return n;
+                         });
+
+const std::string kTooLong = "info string line longer than 9999 characters ignored\n";
+
+TEST(CommandLoop, OverLongLineIsRefusedAndTheEngineGoesOn) {
+  struct Case {
+    std::string line;
+    std::string reply;
+  } cases[] = {
+      {std::string(20000, 'x'), kTooLong},
+      // The refused line is not dispatched, even when it starts with a command.
+      {"isready" + std::string(20000, ' '), kTooLong},
+      {"uci" + std::string(10000, 'u'), kTooLong},
+      // 9999 characters still fit.
+      {"isready" + std::string(9999 - 7, ' '), "readyok\n"},
+      {"isready" + std::string(9999 - 6, ' '), kTooLong},
+  };
+  for (const Case& c : cases) {
+    int status = -1;
+    EXPECT_EQ(RunEngine(c.line + "\nisready\n", &status), c.reply + "readyok\n")
+        << "line of " << c.line.size() << " characters";
+    EXPECT_EQ(status, 0);
+  }
+}
+
+TEST(CommandLoop, OverLongLineEndedByEndOfInput) {
+  int status = -1;
+  EXPECT_EQ(RunEngine(std::string(30000, 'y'), &status), kTooLong);
+  EXPECT_EQ(status, 0);
+}
+
+TEST(CommandLoop, ManyLinesInOneWrite) {
+  std::string input, expected;
+  for (int i = 0; i < 500; i++) {
+    input += "isready\n";
+    expected += "readyok\n";
+  }
+  int status = -1;
+  EXPECT_EQ(RunEngine(input, &status), expected);
+  EXPECT_EQ(status, 0);
+}
+
+// A GUI waits for each answer before it sends the next command.
+TEST(CommandLoop, AnswersInteractivelyAndPrintsNothingUnasked) {
+  EngineProcess engine;
+  EXPECT_EQ(engine.ReadAvailable(300), "");
+  engine.Send("uci\n");
+  EXPECT_EQ(engine.ReadUntilLine("uciok", 10000), kUciReply);
+  engine.Send("isready\n");
+  EXPECT_EQ(engine.ReadUntilLine("readyok", 10000), "readyok\n");
+  EXPECT_EQ(engine.ReadAvailable(100), "");
+  engine.Send("quit\n");
+  EXPECT_EQ(engine.ReadToEnd(10000), "");
+  EXPECT_EQ(engine.Wait(10000), 0);
+}
+
+TEST(CommandLoop, EndOfInputEndsTheProcess) {
+  EngineProcess engine;
+  engine.Send("isready\n");
+  EXPECT_EQ(engine.ReadUntilLine("readyok", 10000), "readyok\n");
+  engine.CloseInput();
+  EXPECT_EQ(engine.ReadToEnd(10000), "");
+  EXPECT_EQ(engine.Wait(10000), 0);
+}
+
+}  // namespace
