@@ -34,3 +34,9 @@ std::string ChangeSince(const tPositionSnapshot& Before) {
   PrepareNextMove();
   return SnapshotDifference(Before, TakeSnapshot());
 }
+
+int SquareOf(const char* Text) { return 16 * (Text[1] - '1') + (Text[0] - 'a'); }
+
+tMove MoveOf(const char* Text, int Type) {
+  return MakeMove(SquareOf(Text), SquareOf(Text + 2), Type);
+}

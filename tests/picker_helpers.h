@@ -22,3 +22,9 @@ std::string MovesText(const std::vector<tMove>& Moves);
 // What the position lost or gained since Before, once the current ply's
 // picker is reset: its list stays on the move stack until then.
 std::string ChangeSince(const tPositionSnapshot& Before);
+
+// The board index of a square name ("e4").
+int SquareOf(const char* Text);
+
+// A move given by its squares ("e2e4") and type, legal in the position or not.
+tMove MoveOf(const char* Text, int Type);

@@ -15,11 +15,6 @@
 
 namespace {
 
-// A move given by its squares and type, legal in the position or not.
-tMove M(const char* Text, int Type) {
-  return MakeMove(ParseSquare(Text), ParseSquare(Text + 2), Type);
-}
-
 const tMove kNone = {0};
 
 struct tOrderCase {
@@ -42,15 +37,15 @@ const tOrderCase kOrderCases[] = {
     {"a first move comes first and only once", START_FEN, GEN_ALL_MOVES,
      "g1f3 b1c3 b1a3 g1h3 a2a3 a2a4 b2b3 b2b4 c2c3 c2c4 d2d3 d2d4 e2e3 e2e4 f2f3 f2f4 g2g3 "
      "g2g4 h2h3 h2h4",
-     kNone, kNone, M("g1f3", MOVE_TYPE_SIMPLE)},
+     kNone, kNone, MoveOf("g1f3", MOVE_TYPE_SIMPLE)},
     {"a first move that does not fit the position is not tried", START_FEN, GEN_ALL_MOVES,
-     kStartMoves, kNone, kNone, M("e2e5", MOVE_TYPE_SIMPLE_PAWN)},
+     kStartMoves, kNone, kNone, MoveOf("e2e5", MOVE_TYPE_SIMPLE_PAWN)},
     {"killers come after the captures and are not repeated", START_FEN, GEN_ALL_MOVES,
      "e2e4 g1f3 b1c3 b1a3 g1h3 a2a3 a2a4 b2b3 b2b4 c2c3 c2c4 d2d3 d2d4 e2e3 f2f3 f2f4 g2g3 "
      "g2g4 h2h3 h2h4",
-     M("e2e4", MOVE_TYPE_DOUBLE_PAWN), M("g1f3", MOVE_TYPE_SIMPLE)},
+     MoveOf("e2e4", MOVE_TYPE_DOUBLE_PAWN), MoveOf("g1f3", MOVE_TYPE_SIMPLE)},
     {"a killer that does not fit the position is not tried", START_FEN, GEN_ALL_MOVES, kStartMoves,
-     M("e7e5", MOVE_TYPE_DOUBLE_PAWN), M("b1d2", MOVE_TYPE_SIMPLE)},
+     MoveOf("e7e5", MOVE_TYPE_DOUBLE_PAWN), MoveOf("b1d2", MOVE_TYPE_SIMPLE)},
     {"queen promotions by value of the victim, the push last",
      "rn2kb1n/1P4P1/8/8/8/8/8/4K3 w - - 0 1", GEN_CAPTURES, "b7a8q g7f8q g7h8q g7g8q"},
     {"under-promotions come with the quiet moves: lower diagonal, higher, straight",
@@ -61,7 +56,7 @@ const tOrderCase kOrderCases[] = {
     {"a losing capture comes after the killers, ahead of the quiet moves",
      "7k/4p3/3n4/8/8/8/8/3R3K w - - 0 1", GEN_ALL_MOVES,
      "h1g1 d1d2 d1d6 d1c1 d1b1 d1a1 d1d3 d1d4 d1d5 d1e1 d1f1 d1g1 h1h2 h1g2",
-     M("h1g1", MOVE_TYPE_SIMPLE), M("d1d2", MOVE_TYPE_SIMPLE)},
+     MoveOf("h1g1", MOVE_TYPE_SIMPLE), MoveOf("d1d2", MOVE_TYPE_SIMPLE)},
     {"a losing capture never comes in the capture mode", "7k/4p3/3n4/8/8/8/8/3R3K w - - 0 1",
      GEN_CAPTURES, ""},
     {"knight takes a defended bishop: equal values, no swap-off test",
@@ -74,7 +69,7 @@ const tOrderCase kOrderCases[] = {
     {"mated: nothing, in every mode",
      "rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 1 3", GEN_ALL_MOVES, ""},
     {"quiet checks in the order found, killers not skipped", "4k3/8/8/1N6/8/8/8/K7 w - - 0 1",
-     GEN_CAPTURES_CHECKS, "b5d6 b5c7", M("b5c7", MOVE_TYPE_SIMPLE)},
+     GEN_CAPTURES_CHECKS, "b5d6 b5c7", MoveOf("b5c7", MOVE_TYPE_SIMPLE)},
 
     // In check.
     {"double check without escape", "7k/8/8/8/8/8/5nPP/4r2K w - - 0 1", GEN_ALL_MOVES, ""},
@@ -84,12 +79,12 @@ const tOrderCase kOrderCases[] = {
      "4k3/8/8/8/1b6/8/4r3/4K3 w - - 0 1", GEN_ALL_MOVES, "e1e2 e1f1 e1d1"},
     {"knight check: captures pawns first, then king moves only",
      "4k3/8/8/8/8/3n4/2P1P3/3QK3 w - - 0 1", GEN_ALL_MOVES, "e2d3 c2d3 d1d3 e1f1 e1d2",
-     M("e1d2", MOVE_TYPE_SIMPLE)},
+     MoveOf("e1d2", MOVE_TYPE_SIMPLE)},
     {"knight check, capture mode: the first killer leads the list",
      "4k3/8/8/8/8/3n4/2P1P3/3QK3 w - - 0 1", GEN_CAPTURES, "e2d3 c2d3 d1d3 e1d2 e1f1",
-     M("e1d2", MOVE_TYPE_SIMPLE)},
+     MoveOf("e1d2", MOVE_TYPE_SIMPLE)},
     {"knight check, checks mode: killers play no part", "4k3/8/8/8/8/3n4/2P1P3/3QK3 w - - 0 1",
-     GEN_CAPTURES_CHECKS, "e2d3 c2d3 d1d3 e1f1 e1d2", M("e1d2", MOVE_TYPE_SIMPLE)},
+     GEN_CAPTURES_CHECKS, "e2d3 c2d3 d1d3 e1f1 e1d2", MoveOf("e1d2", MOVE_TYPE_SIMPLE)},
     {"a checking rook on the last rank is taken only by promotions",
      "r6K/1P6/8/8/8/8/8/k7 w - - 0 1", GEN_ALL_MOVES,
      "b7a8q b7a8r b7a8b b7a8n b7b8q b7b8r b7b8b b7b8n h8g7 h8h7"},
@@ -125,14 +120,14 @@ TEST(PickerOrder, HistoryBringsTheBestQuietMovesForward) {
     int value;
   } values[] = {{"g1f3", 20}, {"a2a3", 9}, {"h2h4", 9}, {"b2b3", 1}, {"c2c3", 3}, {"d2d4", 5}};
   for (const auto& v : values)
-    gHistory[SQ64(ParseSquare(v.move))][SQ64(ParseSquare(v.move + 2))] = v.value;
+    gHistory[SQ64(SquareOf(v.move))][SQ64(SquareOf(v.move + 2))] = v.value;
   EXPECT_EQ(PickAllText(GEN_ALL_MOVES),
             "g1f3 a2a3 h2h4 d2d4 c2c3 a2a4 b2b3 b2b4 b1a3 c2c4 d2d3 b1c3 e2e3 e2e4 f2f3 f2f4 "
             "g2g3 g2g4 h2h3 g1h3");
 
   // A deferred losing capture still comes before every quiet move.
   ASSERT_TRUE(SetBoard("7k/4p3/3n4/8/8/8/8/3R3K w - - 0 1"));
-  gHistory[SQ64(ParseSquare("d1"))][SQ64(ParseSquare("a1"))] = 500;
+  gHistory[SQ64(SquareOf("d1"))][SQ64(SquareOf("a1"))] = 500;
   EXPECT_EQ(PickAllText(GEN_ALL_MOVES),
             "d1d6 d1a1 d1b1 d1c1 d1d2 d1d3 d1d4 d1d5 d1e1 d1f1 d1g1 h1h2 h1g2 h1g1");
   HistoryClear();

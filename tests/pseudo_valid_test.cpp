@@ -8,6 +8,7 @@
 #include "movegen/square_attacked.h"
 #include "position/board.h"
 #include "position/set_board.h"
+#include "tests/picker_helpers.h"
 #include "tests/play_move.h"
 
 namespace {
@@ -97,7 +98,7 @@ const tValidityCase kValidityCases[] = {
 TEST(PseudoValid, Cases) {
   for (const tValidityCase& c : kValidityCases) {
     ASSERT_TRUE(SetBoard(c.Fen)) << c.Fen;
-    const tMove m = MakeMove(ParseSquare(c.Move), ParseSquare(c.Move + 2), c.Type);
+    const tMove m = MakeMove(SquareOf(c.Move), SquareOf(c.Move + 2), c.Type);
     EXPECT_EQ(IsPseudoValidMove(c.Mode, m), c.Valid)
         << c.Move << " type " << c.Type << " mode " << c.Mode << " in " << c.Fen;
   }
@@ -122,7 +123,7 @@ TEST(PseudoValid, SquareAttacked) {
   };
   for (const auto& c : cases) {
     ASSERT_TRUE(SetBoard(c.fen)) << c.fen;
-    EXPECT_EQ(IsSquareAttacked(ParseSquare(c.square)), c.attacked) << c.square << " in " << c.fen;
+    EXPECT_EQ(IsSquareAttacked(SquareOf(c.square)), c.attacked) << c.square << " in " << c.fen;
   }
 }
 
@@ -150,7 +151,7 @@ TEST(PseudoValid, AttackDirections) {
       {1u << 28, "d2", "e1"},  // the king bit names the side to move's king
   };
   for (const auto& c : cases)
-    EXPECT_EQ(AttackToSquare(c.bit, ParseSquare(c.square)), ParseSquare(c.attacker)) << c.square;
+    EXPECT_EQ(AttackToSquare(c.bit, SquareOf(c.square)), SquareOf(c.attacker)) << c.square;
 }
 
 }  // namespace

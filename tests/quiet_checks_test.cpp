@@ -57,7 +57,7 @@ TEST(QuietChecks, StampWrapClearsTheMarks) {
   EXPECT_EQ(QuietChecks("4k3/8/8/8/4N3/8/8/K3R3 w - - 0 1"),
             "e4c5 e4d6 e4f6 e4g5 e4g3 e4f2 e4d2 e4c3");
   EXPECT_EQ(gCheckMarkStamp, 1u);
-  EXPECT_EQ(gCheckMark[ParseSquare("e4")], 1);
+  EXPECT_EQ(gCheckMark[SquareOf("e4")], 1);
   EXPECT_EQ(gCheckMark[0], 0);
 }
 

@@ -8,6 +8,7 @@
 #include "position/board_state.h"
 #include "position/make_move.h"
 #include "position/set_board.h"
+#include "tests/picker_helpers.h"
 #include "tests/play_move.h"
 #include "tests/position_checks.h"
 #include "tests/random_positions.h"
@@ -15,23 +16,19 @@
 
 namespace {
 
-tMove M(const char* Text, int Type) {
-  return MakeMove(ParseSquare(Text), ParseSquare(Text + 2), Type);
-}
-
 TEST(TryMove, RefusesWhatDoesNotFitWithoutMakingIt) {
   const struct {
     const char* fen;
     tMove move;
   } cases[] = {
-      {START_FEN, M("e1e2", MOVE_TYPE_SIMPLE)},       // onto our own pawn
-      {START_FEN, M("e2e3", MOVE_TYPE_SIMPLE)},       // a pawn push as a piece move
-      {START_FEN, M("e7e6", MOVE_TYPE_SIMPLE_PAWN)},  // the side not to move
-      {"4k3/8/8/3PpP2/8/8/8/4K3 w - - 0 1", M("d5e6", MOVE_TYPE_EN_PASSANT)},  // no e.p. right
+      {START_FEN, MoveOf("e1e2", MOVE_TYPE_SIMPLE)},       // onto our own pawn
+      {START_FEN, MoveOf("e2e3", MOVE_TYPE_SIMPLE)},       // a pawn push as a piece move
+      {START_FEN, MoveOf("e7e6", MOVE_TYPE_SIMPLE_PAWN)},  // the side not to move
+      {"4k3/8/8/3PpP2/8/8/8/4K3 w - - 0 1", MoveOf("d5e6", MOVE_TYPE_EN_PASSANT)},  // no e.p. right
   };
   for (const auto& c : cases) {
     ASSERT_TRUE(SetBoard(c.fen));
-    const tMove marker = M("a1h8", MOVE_TYPE_SIMPLE);
+    const tMove marker = MoveOf("a1h8", MOVE_TYPE_SIMPLE);
     CURRENT.CurrentMove = marker;
     const tPositionSnapshot before = TakeSnapshot();
     EXPECT_FALSE(TryMove(c.move)) << MoveText(c.move);
@@ -45,10 +42,10 @@ TEST(TryMove, RefusesAMoveThatLeavesTheKingAttacked) {
     const char* fen;
     tMove move;
   } cases[] = {
-      {"4k3/4r3/8/8/8/8/4B3/4K3 w - - 0 1", M("e2d3", MOVE_TYPE_SIMPLE)},     // pinned bishop
-      {"8/8/8/3k4/8/3K4/8/8 w - - 0 1", M("d3d4", MOVE_TYPE_SIMPLE)},         // next to the king
-      {"4k3/3r4/8/8/8/8/8/4K3 w - - 0 1", M("e1d1", MOVE_TYPE_SIMPLE)},       // attacked square
-      {"8/8/8/KPp4r/8/8/8/4k3 w - c6 0 1", M("b5c6", MOVE_TYPE_EN_PASSANT)},  // opens the rank
+      {"4k3/4r3/8/8/8/8/4B3/4K3 w - - 0 1", MoveOf("e2d3", MOVE_TYPE_SIMPLE)},  // pinned bishop
+      {"8/8/8/3k4/8/3K4/8/8 w - - 0 1", MoveOf("d3d4", MOVE_TYPE_SIMPLE)},      // next to the king
+      {"4k3/3r4/8/8/8/8/8/4K3 w - - 0 1", MoveOf("e1d1", MOVE_TYPE_SIMPLE)},    // attacked square
+      {"8/8/8/KPp4r/8/8/8/4k3 w - c6 0 1", MoveOf("b5c6", MOVE_TYPE_EN_PASSANT)},  // opens the rank
   };
   for (const auto& c : cases) {
     ASSERT_TRUE(SetBoard(c.fen));
@@ -61,7 +58,7 @@ TEST(TryMove, RefusesAMoveThatLeavesTheKingAttacked) {
 
 TEST(TryMove, AcceptedMoveEntersTheNextPly) {
   ASSERT_TRUE(SetBoard("rnbqkbnr/ppp1pppp/8/8/3p4/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1"));
-  ASSERT_TRUE(TryMove(M("e2e4", MOVE_TYPE_DOUBLE_PAWN)));
+  ASSERT_TRUE(TryMove(MoveOf("e2e4", MOVE_TYPE_DOUBLE_PAWN)));
   EXPECT_EQ(gPlyIx, 1);
   EXPECT_EQ(gColor, BLACK);
   EXPECT_EQ(CURRENT.CastleEp, 0xFC);
