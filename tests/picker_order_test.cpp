@@ -97,6 +97,11 @@ const tOrderCase kOrderCases[] = {
      "b1d2 d8d2 c2c3 b1c3 b2b4 h4b4 e1f1 e1f2 e1e2 e1d1"},
     {"the e.p. capture of a checking pawn after the king moves",
      "k7/8/2p5/3pP3/4K3/8/8/8 w - d6 0 1", GEN_CAPTURES, "e4d3 e4e3 e4f3 e4f4 e4f5 e4d4 e5d6"},
+    {"the checking pawn taken by the king, then e.p. from the lower file first",
+     "k7/8/8/2PpP3/4K3/8/8/8 w - d6 0 1", GEN_ALL_MOVES,
+     "e4d5 e4d3 e4e3 e4f3 e4f4 e4f5 e4d4 c5d6 e5d6"},
+    {"an e.p. capture that interposes", "k7/8/r6K/3pP3/8/8/8/8 w - d6 0 1", GEN_ALL_MOVES,
+     "e5e6 e5d6 h6g5 h6h5 h6h7 h6g7"},
 };
 
 TEST(PickerOrder, Cases) {
