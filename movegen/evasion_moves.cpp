@@ -1,6 +1,6 @@
 #include "movegen/evasion_moves.h"
 
-#include "movegen/move_gen.h"
+#include "movegen/move_push.h"
 #include "position/assertion.h"
 #include "position/attack_table.h"
 #include "position/board.h"
@@ -10,16 +10,6 @@
 
 static constexpr int PawnStep[2] = {16, -16};
 static constexpr int PawnDoubleRank[2] = {3, 4};
-
-static void PushPromotions(int From, int To) {
-  for (int type = MOVE_TYPE_PROM_Q; type <= MOVE_TYPE_PROM_N; type++)
-    PushMove(MakeMove(From, To, type));
-}
-
-static void PushSimple(int From, int To) {
-  ASSERT(!IS_PAWN(gBoard[From]));
-  PushMove(MakeMove(From, To, MOVE_TYPE_SIMPLE));
-}
 
 // Pieces of one type that reach T: by a jump (knights) or along a clear line.
 static void PushPiecesOnto(int Type, int LineMask, int T) {
@@ -33,7 +23,7 @@ static void PushPiecesOnto(int Type, int LineMask, int T) {
       while (w != T && gBoard[w] == EMPTY) w += step;
       if (w != T) continue;
     }
-    PushSimple(s, T);
+    PushPieceMove(s, T);
   }
 }
 
@@ -45,7 +35,7 @@ void GenerateInterposing(int KingSq, int Step) {
   for (int t = KingSq + Step; gBoard[t] == EMPTY; t += Step) {
     if (gBoard[t - forward] == pawn) {
       if ((t >> 4) == 0 || (t >> 4) == 7)
-        PushPromotions(t - forward, t);
+        PushPromotions(t - forward, t, MOVE_TYPE_PROM_Q);
       else
         PushMove(MakeMove(t - forward, t, MOVE_TYPE_SIMPLE_PAWN));
     }
@@ -74,7 +64,7 @@ void GenerateEvasionK(int Excluded) {
     ASSERT(CURRENT.AttacksValid);
     const int c = gBoard[to];
     if (c == EMPTY) {
-      PushSimple(from, to);
+      PushPieceMove(from, to);
     } else if (IsEnemyPiece(c) && gAttackers[gColor ^ 1][to] == 0) {
       // Stable by descending value: after the last entry worth at least the
       // victim (an empty target counts as a pawn).

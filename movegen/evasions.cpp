@@ -3,6 +3,7 @@
 // the e.p. capture of a checking pawn; in double check the king moves alone.
 #include "movegen/attack_dir.h"
 #include "movegen/evasion_moves.h"
+#include "movegen/move_push.h"
 #include "movegen/next_move.h"
 #include "movegen/picker_stages.h"
 #include "position/assertion.h"
@@ -54,8 +55,7 @@ static tStep BuildSingleCheckList(tMoveGen MoveGen, tMove& Move) {
     const int pawn = PieceCode[P][gColor];
     for (int side = -1; side <= 1; side += 2)
       if (gBoard[checker + behind + side] == pawn)
-        for (int type = MOVE_TYPE_PROM_Q; type <= MOVE_TYPE_PROM_N; type++)
-          PushMove(MakeMove(checker + behind + side, checker, type));
+        PushPromotions(checker + behind + side, checker, MOVE_TYPE_PROM_Q);
   }
   const int step = gStep[checker - king];
   if (step) GenerateInterposing(king, step);

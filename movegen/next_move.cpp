@@ -24,8 +24,7 @@ void SetFirstMove(tMove& Move) {
 
 bool MoveLeavesKingInCheck(tMove Move, int color) {
   const int k = gSquare[KING_SLOT][color];
-  if (CURRENT.InCheck || Move.Type == MOVE_TYPE_EN_PASSANT || Move.To == k)
-    return InCheck(color);
+  if (CURRENT.InCheck || Move.Type == MOVE_TYPE_EN_PASSANT || Move.To == k) return InCheck(color);
   // Otherwise only a line through the vacated origin can have opened.
   const int diff = Move.From - k;
   bool attacked = false;

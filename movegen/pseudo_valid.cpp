@@ -1,14 +1,11 @@
 #include "movegen/pseudo_valid.h"
 
+#include "movegen/move_push.h"
 #include "movegen/square_attacked.h"
 #include "position/assertion.h"
 #include "position/board.h"
 #include "position/board_state.h"
 #include "position/geometry.h"
-
-// The gOnLine bit a piece of each type needs for a difference.
-static constexpr int OnLineMask[6] = {MASK_ONLINE_P, MASK_ONLINE_N, MASK_ONLINE_B,
-                                      MASK_ONLINE_R, MASK_ONLINE_Q, MASK_ONLINE_K};
 
 enum { G1 = 6, G8 = 118 };
 
@@ -66,7 +63,8 @@ static bool FitsType(tMove Move) {
   const int target = gBoard[To];
   const int r = From >> 4;
   const int forward = gColor == WHITE ? 16 : -16;
-  // Rank index as the side to move sees it: 1 is its pawns' start rank, 6 the last before promotion.
+  // Rank index as the side to move sees it: 1 is its pawns' start rank, 6 the last before
+  // promotion.
   const int own_rank = gColor == WHITE ? r : 7 - r;
 
   switch (Move.Type) {
@@ -103,8 +101,8 @@ bool IsPseudoValidMove(tMoveGen MoveGen, tMove Move) {
   ASSERT((gPlyIx >= 0) && (gPlyIx < MAX_PLY));
   ASSERT(Move.Type <= MOVE_TYPE_PROM_N);
   ASSERT(((Move.From | Move.To) & 0x88) == 0);
-  if (MoveGen == GEN_CAPTURES && Move.Type != MOVE_TYPE_CAPT &&
-      Move.Type != MOVE_TYPE_EN_PASSANT && Move.Type != MOVE_TYPE_PROM_Q)
+  if (MoveGen == GEN_CAPTURES && Move.Type != MOVE_TYPE_CAPT && Move.Type != MOVE_TYPE_EN_PASSANT &&
+      Move.Type != MOVE_TYPE_PROM_Q)
     return false;
   const bool valid = IsOwnPiece(gBoard[Move.From]) && FitsType(Move);
   // The picker registers no first move and tries no killers in this mode.

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "movegen/move_gen.h"
+#include "movegen/move_push.h"
 #include "position/assertion.h"
 #include "position/board.h"
 #include "position/directions.h"
@@ -11,20 +11,7 @@
 int gCheckMark[BOARD_CELLS];
 u32 gCheckMarkStamp = 0;
 
-static constexpr int OnLineMask[6] = {MASK_ONLINE_P, MASK_ONLINE_N, MASK_ONLINE_B,
-                                      MASK_ONLINE_R, MASK_ONLINE_Q, MASK_ONLINE_K};
-
 static bool IsMarked(int s) { return gCheckMark[s] == (int)gCheckMarkStamp; }
-
-static void PushPieceMove(int From, int To) {
-  ASSERT(!IS_PAWN(gBoard[From]));
-  PushMove(MakeMove(From, To, MOVE_TYPE_SIMPLE));
-}
-
-// Every empty square from From in direction d up to the first piece.
-static void PushSlide(int From, int d) {
-  for (int t = From + d; gBoard[t] == EMPTY; t += d) PushPieceMove(From, t);
-}
 
 // Whether the cells strictly between a and b, along their common line, are empty.
 static bool ClearBetween(int a, int b) {

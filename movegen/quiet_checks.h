@@ -1,6 +1,6 @@
 #pragma once
-#include "position/board.h"
 #include "position/basic_types.h"
+#include "position/board.h"
 
 // Own pieces whose moves one call already produced as discovered checks:
 // an entry equal to the call's stamp marks the square. Stamps save clearing.

@@ -1,42 +1,33 @@
 #include "movegen/quiet_moves.h"
 
-#include "movegen/move_gen.h"
+#include "movegen/move_push.h"
 #include "movegen/square_attacked.h"
 #include "position/assertion.h"
 #include "position/board.h"
 #include "position/board_state.h"
 #include "position/directions.h"
 
-static void PushSimple(int From, int To) {
-  ASSERT(!IS_PAWN(gBoard[From]));
-  PushMove(MakeMove(From, To, MOVE_TYPE_SIMPLE));
-}
-
-static void Slide(int from, int d) {
-  for (int to = from + d; gBoard[to] == EMPTY; to += d) PushSimple(from, to);
-}
-
 void GenerateB(int from) {
-  for (int d : BishopDir) Slide(from, d);
+  for (int d : BishopDir) PushSlide(from, d);
 }
 
 void GenerateN(int from) {
   for (int i = 7; i >= 0; i--)
-    if (gBoard[from + KnightDir[i]] == EMPTY) PushSimple(from, from + KnightDir[i]);
+    if (gBoard[from + KnightDir[i]] == EMPTY) PushPieceMove(from, from + KnightDir[i]);
 }
 
 void GenerateQ(int from) {
-  for (int d : QueenDir) Slide(from, d);
+  for (int d : QueenDir) PushSlide(from, d);
 }
 
 void GenerateR(int from) {
-  for (int d : RookDir) Slide(from, d);
+  for (int d : RookDir) PushSlide(from, d);
 }
 
 void GenerateK() {
   const int from = gSquare[KING_SLOT][gColor];
   for (int i = 7; i >= 0; i--)
-    if (gBoard[from + QueenDir[i]] == EMPTY) PushSimple(from, from + QueenDir[i]);
+    if (gBoard[from + QueenDir[i]] == EMPTY) PushPieceMove(from, from + QueenDir[i]);
 }
 
 static void ForEachPiece(int Type, void (*Generate)(int)) {
@@ -47,11 +38,6 @@ static void ForEachPiece(int Type, void (*Generate)(int)) {
   }
 }
 
-static void PushUnderPromotions(int From, int To) {
-  for (int type = MOVE_TYPE_PROM_R; type <= MOVE_TYPE_PROM_N; type++)
-    PushMove(MakeMove(From, To, type));
-}
-
 static void GeneratePawns() {
   const int forward = gColor == WHITE ? 16 : -16;
   for (int j = 0; j < gNrPieces[P][gColor]; j++) {
@@ -59,9 +45,11 @@ static void GeneratePawns() {
     const int own_rank = gColor == WHITE ? s >> 4 : 7 - (s >> 4);
     if (own_rank == 6) {
       // The queen promotions came from the promotion stage.
-      if (IsEnemyPiece(gBoard[s + forward - 1])) PushUnderPromotions(s, s + forward - 1);
-      if (IsEnemyPiece(gBoard[s + forward + 1])) PushUnderPromotions(s, s + forward + 1);
-      if (gBoard[s + forward] == EMPTY) PushUnderPromotions(s, s + forward);
+      if (IsEnemyPiece(gBoard[s + forward - 1]))
+        PushPromotions(s, s + forward - 1, MOVE_TYPE_PROM_R);
+      if (IsEnemyPiece(gBoard[s + forward + 1]))
+        PushPromotions(s, s + forward + 1, MOVE_TYPE_PROM_R);
+      if (gBoard[s + forward] == EMPTY) PushPromotions(s, s + forward, MOVE_TYPE_PROM_R);
     } else if (gBoard[s + forward] == EMPTY) {
       PushMove(MakeMove(s, s + forward, MOVE_TYPE_SIMPLE_PAWN));
       if (own_rank == 1 && gBoard[s + 2 * forward] == EMPTY)

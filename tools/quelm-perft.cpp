@@ -100,7 +100,8 @@ int main(int argc, char** argv) {
     }
   }
   std::sort(counts.begin(), counts.end());
-  for (const auto& [text, count] : counts) printf("%s %llu\n", text.c_str(), (unsigned long long)count);
+  for (const auto& [text, count] : counts)
+    printf("%s %llu\n", text.c_str(), (unsigned long long)count);
   printf("\n%llu\n", (unsigned long long)total);
   return 0;
 }
