@@ -12,8 +12,8 @@ less=0
 failed=0
 
 check() {
-  depth=$(( $1 - less )) expected=$2 fen=$3
-  [ "$less" = 1 ] && expected=$4
+  depth=$(( $1 - less )) expected=$2 fen=$4
+  [ "$less" = 1 ] && expected=$3
   leaves=$("$perft" "$depth" "$fen" | tail -n 1)
   if [ "$leaves" = "$expected" ]; then
     echo "ok   depth $depth $leaves  $fen"
