@@ -1,6 +1,7 @@
 # Entry points for a fresh clone.
 #   make run   - build the release engine and start it (build/release/quelm)
 #   make test  - build the checked flavour and run every test
+#   make bench - perft speed of the release build
 JOBS ?= $(shell nproc)
 
 .PHONY: run release checked test bench clean
@@ -19,6 +20,9 @@ checked:
 
 test: checked
 	cd build/checked && ctest --output-on-failure -j $(JOBS)
+
+bench:
+	@tools/bench-perft.sh
 
 clean:
 	rm -rf build

@@ -9,6 +9,7 @@
 #include "position/geometry.h"
 #include "position/piece_primitives.h"
 #include "search/hash_table.h"
+#include "search/history.h"
 #include "search/pv_store.h"
 
 // Rooks on a1 and a8 carry the long-castling code, on h1 and h8 the
@@ -54,6 +55,7 @@ bool SetBoard(const char* Fen) {
   InitGeometry();
   memset(gNrPieces, 0, sizeof gNrPieces);
   memset(gAttackers, 0, sizeof gAttackers);
+  HistoryClear();
   for (auto& slot : gSquareX) slot[WHITE] = slot[BLACK] = -1;
   for (int& cell : gBoardX) cell = EDGE;
   for (int s = 0; s < 128; s++)

@@ -1,0 +1,131 @@
+// Captures by victim group (queens, rooks, minor pieces, then pawns), cheapest
+// attacker first, with the en-passant captures before the pawn group; then
+// the hand-over to the later stages by mode.
+#include "movegen/attack_dir.h"
+#include "movegen/next_move.h"
+#include "movegen/picker_stages.h"
+#include "movegen/quiet_checks.h"
+#include "movegen/swap_off.h"
+#include "position/assertion.h"
+#include "position/attack_table.h"
+#include "position/board.h"
+#include "position/board_state.h"
+
+// First victim slot of each group, indexed by its MOVE_STATE_CAPT_ value.
+static constexpr int GroupFirstSlot[4] = {Q * 16, R * 16, N * 16, P * 16};
+
+// Square of the victim in Slot of the group, moving the minor group from the
+// end of the knight list on to the bishops; -1 at the end of the group.
+static int VictimSquare(int Group, int& Slot) {
+  const int them = gColor ^ 1;
+  int s = gSquare[Slot][them];
+  if (s < 0 && Group == MOVE_STATE_CAPT_NB && Slot < B * 16) {
+    Slot = B * 16;
+    s = gSquare[Slot][them];
+  }
+  return s;
+}
+
+static tStep HandOver(tMoveGen MoveGen, tMove& Move) {
+  switch (MoveGen) {
+    case GEN_CAPTURES:
+      return STEP_EXHAUSTED;
+    case GEN_CAPTURES_CHECKS:
+      GenerateNonCaptureCheckMoves();
+      return CloseList(MoveGen, Move);
+    case GEN_ALL_MOVES:
+      return KillerStage1(MoveGen, Move);
+  }
+  ASSERT(false);
+  return STEP_EXHAUSTED;
+}
+
+static tStep EnterEnPassant(tMoveGen MoveGen, tMove& Move);
+
+static tStep EnterGroupAfter(int Group, tMoveGen MoveGen, tMove& Move) {
+  switch (Group) {
+    case MOVE_STATE_CAPT_Q:
+      return EnterCaptureGroup(MOVE_STATE_CAPT_R, MoveGen, Move);
+    case MOVE_STATE_CAPT_R:
+      return EnterCaptureGroup(MOVE_STATE_CAPT_NB, MoveGen, Move);
+    case MOVE_STATE_CAPT_NB:
+      return EnterEnPassant(MoveGen, Move);
+  }
+  return HandOver(MoveGen, Move);
+}
+
+tStep EnterCaptureGroup(int Group, tMoveGen MoveGen, tMove& Move) {
+  tAttacks attackers = 0;
+  if (Group != MOVE_STATE_CAPT_Q || gNrPieces[Q][gColor ^ 1]) {
+    int slot = GroupFirstSlot[Group];
+    for (int v; (v = VictimSquare(Group, slot)) >= 0; slot++) attackers |= gAttackers[gColor][v];
+  }
+  CURRENT.VictimIx = GroupFirstSlot[Group];
+  CURRENT.CaptAttackers = attackers;
+  if (!attackers) return EnterGroupAfter(Group, MoveGen, Move);
+  CURRENT.MoveState = Group;
+  return CaptureStage(MoveGen, Move);
+}
+
+tStep CaptureStage(tMoveGen MoveGen, tMove& Move) {
+  ASSERT(CURRENT.AttacksValid);
+  const int group = CURRENT.MoveState;
+  const int us = gColor;
+  for (;;) {
+    const tAttacks bit = CURRENT.CaptAttackers & (0u - CURRENT.CaptAttackers);
+    [[maybe_unused]] const bool fresh = CURRENT.VictimIx == GroupFirstSlot[group];
+    int slot = CURRENT.VictimIx;
+    for (int v; (v = VictimSquare(group, slot)) >= 0; slot++) {
+      if (!(gAttackers[us][v] & bit)) continue;
+      CURRENT.VictimIx = slot + 1;
+      const int from = AttackToSquare(bit, v);
+      const int attacker = gBoard[from];
+      // A pawn's capture onto the last rank belongs to the promotion stage.
+      if (attacker == PieceCode[P][us] && ((v >> 4) == 0 || (v >> 4) == 7)) return STEP_AGAIN;
+      Move = MakeMove(from, v, MOVE_TYPE_CAPT);
+      const int a = attacker & 7;
+      const int victim = gBoard[v] & 7;
+      const tAttacks theirs = gAttackers[us ^ 1][v];
+      if (PieceValue[a] > PieceValue[victim] && theirs &&
+          IsLosingCapture(a, victim, gAttackers[us][v], theirs)) {
+        ASSERT(!CURRENT.InCheck);
+        if (MoveGen == GEN_ALL_MOVES) PushMove(Move);
+        return STEP_AGAIN;
+      }
+      return STEP_CANDIDATE;
+    }
+    // The union of the group's words holds the bit, so a fresh walk finds a victim.
+    ASSERT(!fresh);
+    CURRENT.CaptAttackers ^= bit;
+    if (!CURRENT.CaptAttackers) return EnterGroupAfter(group, MoveGen, Move);
+    CURRENT.VictimIx = GroupFirstSlot[group];
+  }
+}
+
+// The pawn that may be taken en passant, beside which our capturers stand.
+static int EnPassantPawn() {
+  return (gColor == WHITE ? 4 * 16 : 3 * 16) + (CURRENT.CastleEp & EP_FILE);
+}
+
+static tStep EnPassantFrom(int From, int State, tMove& Move) {
+  const int forward = gColor == WHITE ? 16 : -16;
+  Move = MakeMove(From, EnPassantPawn() + forward, MOVE_TYPE_EN_PASSANT);
+  CURRENT.MoveState = State;
+  return STEP_CANDIDATE;
+}
+
+static tStep EnterEnPassant(tMoveGen MoveGen, tMove& Move) {
+  if (!(CURRENT.CastleEp & 0x0F)) return EnterCaptureGroup(MOVE_STATE_CAPT_P, MoveGen, Move);
+  const int from = EnPassantPawn() - 1;
+  if (gBoard[from] == PieceCode[P][gColor])
+    return EnPassantFrom(from, MOVE_STATE_EN_PASSANT_1, Move);
+  return EnPassantSecond(MoveGen, Move);
+}
+
+tStep EnPassantSecond(tMoveGen MoveGen, tMove& Move) {
+  const int from = EnPassantPawn() + 1;
+  if (gBoard[from] == PieceCode[P][gColor])
+    return EnPassantFrom(from, MOVE_STATE_EN_PASSANT_2, Move);
+  ASSERT(CURRENT.AttacksValid);
+  return EnterCaptureGroup(MOVE_STATE_CAPT_P, MoveGen, Move);
+}

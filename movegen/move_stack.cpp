@@ -1,0 +1,3 @@
+#include "movegen/move_gen.h"
+
+tMove gMoveStack[MAX_MOVE_STACK];

@@ -1,0 +1,127 @@
+#include "movegen/next_move.h"
+
+#include "movegen/picker_stages.h"
+#include "movegen/pseudo_valid.h"
+#include "position/assertion.h"
+#include "position/attack_table.h"
+#include "position/board.h"
+#include "position/board_state.h"
+#include "position/geometry.h"
+#include "position/make_move.h"
+
+void PrepareNextMove() {
+  gMoveIx = CURRENT.StartIx;
+  CURRENT.MoveState = MOVE_STATE_PREPARE;
+  CURRENT.FirstMove.All = 0;
+  CURRENT.NrMoves = 0;
+}
+
+void SetFirstMove(tMove& Move) {
+  ASSERT(CURRENT.MoveState == MOVE_STATE_PREPARE);
+  CURRENT.FirstMove = Move;
+  CURRENT.MoveState = MOVE_STATE_FIRST_MOVE;
+}
+
+bool MoveLeavesKingInCheck(tMove Move, int color) {
+  const int k = gSquare[KING_SLOT][color];
+  if (CURRENT.InCheck || Move.Type == MOVE_TYPE_EN_PASSANT || Move.To == k) return InCheck(color);
+  // Otherwise only a line through the vacated origin can have opened.
+  const int diff = Move.From - k;
+  bool attacked = false;
+  if (gOnLine[diff] & (MASK_ONLINE_R | MASK_ONLINE_B)) {
+    const int step = gStep[diff];
+    int s = k + step;
+    while (gBoard[s] == EMPTY) s += step;
+    const int c = gBoard[s];
+    attacked = c != EDGE && (c & ((gOnLine[s - k] & 0xFFFF) >> color)) != 0;
+  }
+  ASSERT(attacked == (InCheck(color) != 0));
+  return attacked;
+}
+
+static void BringAttacksUpToDate() {
+  if (!CURRENT.AttacksValid) DoAttackers(gPlyIx - 1, gColor ^ 1);
+}
+
+// Makes the candidate and keeps it when the own king is safe.
+static bool TryCandidate(tMove& Move) {
+  ASSERT(InCheck(gColor) == CURRENT.InCheck);
+  // Only the first-move stage hands out FirstMove, and it does so in MOVE_STATE_PREPARE.
+  if (CURRENT.MoveState != MOVE_STATE_PREPARE && Move.All == CURRENT.FirstMove.All) return false;
+  const int castle_ep = DoMove(Move);
+  if (MoveLeavesKingInCheck(Move, gColor)) {
+    UndoMove(Move);
+    return false;
+  }
+  NEXT.CastleEp = (u8)castle_ep;
+  CURRENT.NrMoves = gMoveIx - CURRENT.StartIx;
+  gColor ^= 1;
+  ASSERT(NEXT.Signature == GetSignature(gPlyIx + 1));
+  IncPly();
+  return true;
+}
+
+// Evasions when in check, else promotions and captures.
+static tStep Decide(tMoveGen MoveGen, tMove& Move) {
+  ASSERT(CURRENT.AttacksValid);
+  const tAttacks checkers = gAttackers[gColor ^ 1][gSquare[KING_SLOT][gColor]];
+  if (checkers) return EnterEvasions(checkers, MoveGen, Move);
+  return EnterPromotions(MoveGen, Move);
+}
+
+static tStep FirstMoveStage(tMoveGen MoveGen, tMove& Move) {
+  CURRENT.MoveState = MOVE_STATE_PREPARE;
+  if (IsPseudoValidMove(MoveGen, CURRENT.FirstMove)) {
+    Move = CURRENT.FirstMove;
+    return STEP_CANDIDATE;
+  }
+  BringAttacksUpToDate();
+  return Decide(MoveGen, Move);
+}
+
+static tStep RunStage(tMoveGen MoveGen, tMove& Move) {
+  switch (CURRENT.MoveState) {
+    case MOVE_STATE_CAPT_Q:
+    case MOVE_STATE_CAPT_R:
+    case MOVE_STATE_CAPT_NB:
+    case MOVE_STATE_CAPT_P:
+      return CaptureStage(MoveGen, Move);
+    case MOVE_STATE_EVASION_CAPT:
+      return EvasionCaptStage(MoveGen, Move);
+    case MOVE_STATE_LIST:
+      return ListStage(MoveGen, Move);
+    case MOVE_STATE_PREPARE:
+      return Decide(MoveGen, Move);
+    case MOVE_STATE_KILLER_2:
+      return QuietStage(MoveGen, Move);
+    case MOVE_STATE_KILLER_1:
+      return KillerStage2(MoveGen, Move);
+    case MOVE_STATE_PROMOTION:
+      return PromotionStage(MoveGen, Move);
+    case MOVE_STATE_EN_PASSANT_1:
+      ASSERT(CURRENT.CastleEp & 0x0F);
+      return EnPassantSecond(MoveGen, Move);
+    case MOVE_STATE_EN_PASSANT_2:
+      ASSERT(CURRENT.AttacksValid);
+      return EnterCaptureGroup(MOVE_STATE_CAPT_P, MoveGen, Move);
+    case MOVE_STATE_FIRST_MOVE:
+      return FirstMoveStage(MoveGen, Move);
+    case MOVE_STATE_EVASION_LIST:
+      return EvasionListStage(MoveGen, Move);
+  }
+  ASSERT((CURRENT.MoveState >= 0) && (CURRENT.MoveState <= MOVE_STATE_EVASION_LIST));
+  return STEP_EXHAUSTED;
+}
+
+bool NextMove(tMoveGen MoveGen, tMove& Move) {
+  ASSERT((gPlyIx >= 0) && (gPlyIx < MAX_PLY));
+  ASSERT(CURRENT.Signature == GetSignature(gPlyIx));
+  Move.All = 0;
+  // With a first move registered, DoMove brings the tables up to date when it makes it.
+  if (CURRENT.MoveState != MOVE_STATE_FIRST_MOVE) BringAttacksUpToDate();
+  for (;;) {
+    const tStep step = RunStage(MoveGen, Move);
+    if (step == STEP_EXHAUSTED) return false;
+    if (step == STEP_CANDIDATE && TryCandidate(Move)) return true;
+  }
+}

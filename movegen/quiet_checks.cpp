@@ -1,0 +1,171 @@
+#include "movegen/quiet_checks.h"
+
+#include <cstring>
+
+#include "movegen/move_push.h"
+#include "position/assertion.h"
+#include "position/board.h"
+#include "position/directions.h"
+#include "position/geometry.h"
+
+int gCheckMark[BOARD_CELLS];
+u32 gCheckMarkStamp = 0;
+
+static bool IsMarked(int s) { return gCheckMark[s] == (int)gCheckMarkStamp; }
+
+// Whether the cells strictly between a and b, along their common line, are empty.
+static bool ClearBetween(int a, int b) {
+  const int step = gStep[b - a];
+  for (int s = a + step; s != b; s += step)
+    if (gBoard[s] != EMPTY) return false;
+  return true;
+}
+
+// The moves of the blocker on From that leave the line of QueenDir[LineIx] from the enemy king.
+static void PushDiscoveries(int From, int LineIx, int KingSq) {
+  const int p = gBoard[From];
+  const int d = QueenDir[LineIx];
+  switch (p & 7) {
+    case P: {
+      if (d == 16 || d == -16) return;  // a push stays on the file
+      const int forward = gColor == WHITE ? 16 : -16;
+      const int to = From + forward;
+      const int to_rank = gColor == WHITE ? to >> 4 : 7 - (to >> 4);
+      if (gBoard[to] != EMPTY || to_rank > 6) return;
+      PushMove(MakeMove(From, to, MOVE_TYPE_SIMPLE_PAWN));
+      const int own_rank = gColor == WHITE ? From >> 4 : 7 - (From >> 4);
+      if (own_rank == 1 && gBoard[to + forward] == EMPTY)
+        PushMove(MakeMove(From, to + forward, MOVE_TYPE_DOUBLE_PAWN));
+      return;
+    }
+    case N:
+      for (int jump : KnightDir)
+        if (gBoard[From + jump] == EMPTY) PushPieceMove(From, From + jump);
+      return;
+    case B:
+    case R:
+    case Q: {
+      // Bishops use the odd QueenDir entries, rooks the even ones.
+      const int type = p & 7;
+      for (int i = 0; i < 8; i++) {
+        if (type == B && !(i & 1)) continue;
+        if (type == R && (i & 1)) continue;
+        if (((i ^ LineIx) & 3) == 0) continue;
+        PushSlide(From, QueenDir[i]);
+      }
+      return;
+    }
+    case K:
+      for (int i = 0; i < 8; i++) {
+        const int t = From + QueenDir[i];
+        if (((i ^ LineIx) & 3) == 0 || gBoard[t] != EMPTY) continue;
+        if (gOnLine[KingSq - t] & MASK_ONLINE_K) continue;
+        PushPieceMove(From, t);
+      }
+      return;
+  }
+  ASSERT(false);
+}
+
+static void PushDiscoveredChecks(int KingSq) {
+  for (int i = 0; i < 8; i++) {
+    const int d = QueenDir[i];
+    int b = KingSq + d;
+    while (gBoard[b] == EMPTY) b += d;
+    if (!IsOwnPiece(gBoard[b])) continue;
+    int s = b + d;
+    while (gBoard[s] == EMPTY) s += d;
+    const int slider = gBoard[s];
+    if (!IsOwnPiece(slider) || !(gOnLine[s - KingSq] & OnLineMask[slider & 7])) continue;
+    gCheckMark[b] = (int)gCheckMarkStamp;
+    PushDiscoveries(b, i, KingSq);
+  }
+}
+
+static void PushPawnChecks(int KingSq) {
+  const int pawn = PieceCode[P][gColor];
+  const int forward = gColor == WHITE ? 16 : -16;
+  const int double_rank = gColor == WHITE ? 4 : 3;  // the king's rank for a double push
+  const int targets[2] = {KingSq - forward - 1, KingSq - forward + 1};
+  for (int t : targets) {
+    if (gBoard[t] != EMPTY) continue;
+    const int one = t - forward;
+    const int two = one - forward;
+    if (gBoard[one] == pawn) {
+      if (!IsMarked(one)) PushMove(MakeMove(one, t, MOVE_TYPE_SIMPLE_PAWN));
+    } else if (gBoard[one] == EMPTY && (KingSq >> 4) == double_rank && gBoard[two] == pawn &&
+               !IsMarked(two)) {
+      PushMove(MakeMove(two, t, MOVE_TYPE_DOUBLE_PAWN));
+    }
+  }
+}
+
+static void PushKnightChecks(int KingSq) {
+  for (int jump : KnightDir) {
+    const int t = KingSq + jump;
+    if (gBoard[t] != EMPTY) continue;
+    for (int slot = N * 16; gSquare[slot][gColor] >= 0; slot++) {
+      const int s = gSquare[slot][gColor];
+      if (!IsMarked(s) && (gOnLine[t - s] & MASK_ONLINE_N)) PushPieceMove(s, t);
+    }
+  }
+}
+
+// A slider's move to P checks when P is empty and both paths, slider to P
+// and P to the king, are clear.
+static void PushIfCheckingSquare(int From, int Pf, int Pr, int KingSq) {
+  const int p = 16 * Pr + Pf;
+  if (p == From || gBoard[p] != EMPTY) return;
+  if (ClearBetween(From, p) && ClearBetween(KingSq, p)) PushPieceMove(From, p);
+}
+
+// Where the diagonals of a bishop cross those of the king.
+static void PushBishopChecks(int KingSq) {
+  const int kf = KingSq & 7, kr = KingSq >> 4;
+  for (int slot = B * 16; gSquare[slot][gColor] >= 0; slot++) {
+    const int s = gSquare[slot][gColor];
+    if (IsMarked(s)) continue;
+    const int bf = s & 7, br = s >> 4;
+    // P2 on the bishop's f + r diagonal and the king's f - r diagonal, then P1 the other way.
+    const int doubled[2][2] = {{kf - kr + bf + br, bf + br - kf + kr},
+                               {kf + kr + bf - br, kf + kr - bf + br}};
+    for (const auto& c : doubled) {
+      if ((c[0] & 1) || (c[1] & 1) || c[0] < 0 || c[0] > 14 || c[1] < 0 || c[1] > 14) continue;
+      PushIfCheckingSquare(s, c[0] / 2, c[1] / 2, KingSq);
+    }
+  }
+}
+
+static void PushRookChecks(int KingSq) {
+  const int kf = KingSq & 7, kr = KingSq >> 4;
+  for (int slot = R * 16; gSquare[slot][gColor] >= 0; slot++) {
+    const int s = gSquare[slot][gColor];
+    if (IsMarked(s)) continue;
+    PushIfCheckingSquare(s, kf, s >> 4, KingSq);
+    PushIfCheckingSquare(s, s & 7, kr, KingSq);
+  }
+}
+
+static void PushQueenChecks(int KingSq) {
+  for (int slot = Q * 16; gSquare[slot][gColor] >= 0; slot++) {
+    const int s = gSquare[slot][gColor];
+    if (IsMarked(s)) continue;
+    for (int d : QueenDir)
+      for (int t = s + d; gBoard[t] == EMPTY; t += d)
+        if ((gOnLine[t - KingSq] & MASK_ONLINE_Q) && ClearBetween(KingSq, t)) PushPieceMove(s, t);
+  }
+}
+
+void GenerateNonCaptureCheckMoves() {
+  if (++gCheckMarkStamp == 0) {
+    memset(gCheckMark, 0, sizeof gCheckMark);
+    ++gCheckMarkStamp;
+  }
+  const int king = gSquare[KING_SLOT][gColor ^ 1];
+  PushDiscoveredChecks(king);
+  PushPawnChecks(king);
+  PushKnightChecks(king);
+  PushBishopChecks(king);
+  PushRookChecks(king);
+  PushQueenChecks(king);
+}

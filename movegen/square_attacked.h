@@ -1,0 +1,5 @@
+#pragma once
+
+// Whether square s is attacked by the side not to move, from the board alone:
+// the attack words exist only for occupied squares, and castling asks about empty ones.
+bool IsSquareAttacked(int s);

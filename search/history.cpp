@@ -1,0 +1,45 @@
+#include "search/history.h"
+
+#include <cstring>
+
+#include "position/assertion.h"
+#include "position/board.h"
+#include "search/limits.h"
+
+int gHistory[64][64];
+int gHistoryValue[MAX_PLY_MOVES];
+
+static int& Entry(tMove Move) { return gHistory[SQ64(Move.From)][SQ64(Move.To)]; }
+
+void HistoryUpdate(tMove Move, int Bonus) {
+  ASSERT(Move.All != 0);
+  const int e = Entry(Move) += Bonus;
+  if (e > HISTORY_LIMIT)
+    for (auto& row : gHistory)
+      for (int& v : row) v = (int)(v * 0.5);
+}
+
+int HistoryGetValue(tMove Move) {
+  ASSERT(Move.All != 0);
+  return Entry(Move);
+}
+
+void HistoryOrder(int Ix, int NrMoves) {
+  ASSERT(NrMoves == (gMoveIx - Ix));
+  ASSERT(NrMoves <= MAX_PLY_MOVES);
+  for (int k = 0; k < NrMoves; k++) gHistoryValue[k] = HistoryGetValue(gMoveStack[Ix + k]);
+  for (int i = 0; i < 5 && i < NrMoves; i++) {
+    int best = i;
+    for (int j = i + 1; j < NrMoves; j++)
+      if (gHistoryValue[j] > gHistoryValue[best]) best = j;
+    if (best == i) continue;
+    const tMove m = gMoveStack[Ix + i];
+    gMoveStack[Ix + i] = gMoveStack[Ix + best];
+    gMoveStack[Ix + best] = m;
+    const int v = gHistoryValue[i];
+    gHistoryValue[i] = gHistoryValue[best];
+    gHistoryValue[best] = v;
+  }
+}
+
+void HistoryClear() { memset(gHistory, 0, sizeof gHistory); }

@@ -1,0 +1,203 @@
+// The move picker against the brute-force generator, over positions from
+// random games: every mode yields exactly the moves it should, each once,
+// and leaves the position as it found it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+#include "movegen/attack_dir.h"
+#include "movegen/next_move.h"
+#include "movegen/pseudo_valid.h"
+#include "movegen/square_attacked.h"
+#include "movegen/swap_off.h"
+#include "position/board.h"
+#include "position/board_state.h"
+#include "position/make_move.h"
+#include "search/history.h"
+#include "tests/picker_helpers.h"
+#include "tests/play_move.h"
+#include "tests/position_checks.h"
+#include "tests/random_positions.h"
+#include "tests/reference_moves.h"
+
+namespace {
+
+std::vector<u32> Words(const std::vector<tMove>& Moves) {
+  std::vector<u32> words;
+  for (tMove m : Moves) words.push_back(m.All);
+  std::sort(words.begin(), words.end());
+  return words;
+}
+
+bool HasDuplicates(const std::vector<tMove>& Moves) {
+  std::vector<u32> w = Words(Moves);
+  return std::adjacent_find(w.begin(), w.end()) != w.end();
+}
+
+std::vector<tMove> Quiet(const std::vector<tMove>& Moves) {
+  std::vector<tMove> quiet;
+  for (tMove m : Moves)
+    if (m.Type < MOVE_TYPE_CAPT) quiet.push_back(m);
+  return quiet;
+}
+
+bool GivesCheck(tMove m) {
+  PlayMove(m);
+  const bool check = ReferenceInCheck(gColor);
+  UndoNextMove();
+  return check;
+}
+
+// Outside check: the captures the capture modes hand out. Promotions by
+// capture come only as queen promotions; a capture by a more valuable piece
+// of a defended one is dropped when the swap-off test judges it losing.
+std::vector<tMove> ExpectedCaptures(const std::vector<tMove>& Legal) {
+  std::vector<tMove> out;
+  for (tMove m : Legal) {
+    if (m.Type == MOVE_TYPE_PROM_Q || m.Type == MOVE_TYPE_EN_PASSANT) {
+      out.push_back(m);
+    } else if (m.Type == MOVE_TYPE_CAPT) {
+      const int a = gBoard[m.From] & 7;
+      const int v = gBoard[m.To] & 7;
+      const tAttacks ours = ReferenceAttackers(m.To, gColor);
+      const tAttacks theirs = ReferenceAttackers(m.To, gColor ^ 1);
+      const bool asked = PieceValue[a] > PieceValue[v] && theirs;
+      if (!asked || !IsLosingCapture(a, v, ours, theirs)) out.push_back(m);
+    }
+  }
+  return out;
+}
+
+std::vector<tMove> ExpectedQuietChecks(const std::vector<tMove>& Legal) {
+  std::vector<tMove> out;
+  for (tMove m : Legal)
+    if ((m.Type == MOVE_TYPE_SIMPLE || m.Type == MOVE_TYPE_SIMPLE_PAWN ||
+         m.Type == MOVE_TYPE_DOUBLE_PAWN) &&
+        GivesCheck(m))
+      out.push_back(m);
+  return out;
+}
+
+// One random position: the oracle's sets against what every mode hands out.
+void CheckPicker(std::mt19937& Random, const std::vector<tMove>& Stale) {
+  // The picker brings the ply's attack words up to date and leaves its
+  // list on the move stack until the ply is prepared again; both stay.
+  UpdateAttacks();
+  PrepareNextMove();
+  const tPositionSnapshot before = TakeSnapshot();
+  const std::vector<tMove> legal = ReferenceLegalMoves();
+  const std::vector<u32> legal_words = Words(legal);
+
+  // Plain, then with a first move, killers from here or from another
+  // position and random history values: the set must not change.
+  std::vector<tMove> all = PickAll(GEN_ALL_MOVES);
+  EXPECT_FALSE(HasDuplicates(all));
+  EXPECT_EQ(Words(all), legal_words);
+
+  auto pick = [&](const std::vector<tMove>& from) {
+    tMove none;
+    none.All = 0;
+    return from.empty() ? none : from[Random() % from.size()];
+  };
+  for (auto& row : gHistory)
+    for (int& v : row) v = (int)(Random() % 50);
+  // Killers are quiet moves, of this position or of another one.
+  CURRENT.Killer1 = pick(Quiet(legal));
+  CURRENT.Killer2 = pick(Quiet(Stale));
+  if (CURRENT.Killer1.All == CURRENT.Killer2.All) CURRENT.Killer2.All = 0;
+  PrepareNextMove();
+  tMove first = pick(Random() % 2 ? legal : Stale);
+  if (first.All) SetFirstMove(first);
+  all = PickRest(GEN_ALL_MOVES);
+  EXPECT_FALSE(HasDuplicates(all));
+  EXPECT_EQ(Words(all), legal_words);
+  if (first.All && std::count(legal_words.begin(), legal_words.end(), first.All)) {
+    ASSERT_FALSE(all.empty());
+    EXPECT_EQ(all[0].All, first.All);
+  }
+
+  if (ReferenceInCheck(gColor)) {
+    EXPECT_EQ(Words(PickAll(GEN_CAPTURES)), legal_words);
+    EXPECT_EQ(Words(PickAll(GEN_CAPTURES_CHECKS)), legal_words);
+  } else {
+    const std::vector<tMove> captures = PickAll(GEN_CAPTURES);
+    EXPECT_FALSE(HasDuplicates(captures));
+    EXPECT_EQ(Words(captures), Words(ExpectedCaptures(legal)));
+    // The same captures in the same order, then the quiet checks.
+    const std::vector<tMove> with_checks = PickAll(GEN_CAPTURES_CHECKS);
+    ASSERT_GE(with_checks.size(), captures.size());
+    EXPECT_TRUE(std::equal(captures.begin(), captures.end(), with_checks.begin(),
+                           [](tMove a, tMove b) { return a.All == b.All; }));
+    const std::vector<tMove> checks(with_checks.begin() + captures.size(), with_checks.end());
+    EXPECT_FALSE(HasDuplicates(checks));
+    EXPECT_EQ(Words(checks), Words(ExpectedQuietChecks(legal)));
+  }
+  for (auto& row : gHistory)
+    for (int& v : row) v = 0;
+  CURRENT.Killer1.All = CURRENT.Killer2.All = 0;
+  EXPECT_EQ(ChangeSince(before), "");
+}
+
+TEST(PickerOracle, EveryModeYieldsExactlyItsMovesOverRandomGames) {
+  std::mt19937 random(7);
+  std::vector<tMove> stale;
+  int positions = 0;
+  ForEachRandomPosition(tRandomGames{}, [&] {
+    CheckPicker(random, stale);
+    stale = ReferencePseudoMoves();
+    positions++;
+    if (HasFailure()) FAIL() << "position " << CurrentFen();
+  });
+  EXPECT_GT(positions, 1000);
+}
+
+// The validity test accepts exactly the oracle's pseudo-legal moves, here
+// and from the positions before (killers and hash moves of other nodes).
+TEST(PickerOracle, ValidityTestAgreesWithTheOracle) {
+  std::vector<tMove> candidates;
+  ForEachRandomPosition(tRandomGames{}, [&] {
+    UpdateAttacks();
+    const std::vector<tMove> pseudo = ReferencePseudoMoves();
+    const std::vector<u32> words = Words(pseudo);
+    if (candidates.size() > 400) candidates.erase(candidates.begin(), candidates.begin() + 200);
+    candidates.insert(candidates.end(), pseudo.begin(), pseudo.end());
+    for (tMove m : candidates) {
+      const bool expected = std::binary_search(words.begin(), words.end(), m.All);
+      const bool capture_type =
+          m.Type == MOVE_TYPE_CAPT || m.Type == MOVE_TYPE_EN_PASSANT || m.Type == MOVE_TYPE_PROM_Q;
+      ASSERT_EQ(IsPseudoValidMove(GEN_ALL_MOVES, m), expected)
+          << MoveText(m) << " type " << (int)m.Type << " in " << CurrentFen();
+      ASSERT_EQ(IsPseudoValidMove(GEN_CAPTURES, m), expected && capture_type)
+          << MoveText(m) << " in " << CurrentFen();
+    }
+  });
+}
+
+// Every attack bit leads back to a piece of its kind and colour, and the
+// castling attack test agrees with the brute-force attack words.
+TEST(PickerOracle, AttackBitsAndSquareAttacksAgreeWithTheOracle) {
+  static const int kKindOfGroup[7] = {P, N, N, B, R, Q, Q};
+  ForEachRandomPosition(tRandomGames{}, [&] {
+    UpdateAttacks();
+    for (int s = 0; s < 120; s++) {
+      if (!IsOnBoard(s)) continue;
+      ASSERT_EQ(IsSquareAttacked(s), ReferenceAttackers(s, gColor ^ 1) != 0)
+          << SquareText(s) << " in " << CurrentFen();
+      if (!IS_PIECE(gBoard[s])) continue;
+      for (int color = WHITE; color <= BLACK; color++)
+        for (int bit = 0; bit < 29; bit++) {
+          const tAttacks b = 1u << bit;
+          if (!(gAttackers[color][s] & b) || (bit == 28 && color != gColor)) continue;
+          const int from = AttackToSquare(b, s);
+          const int piece = gBoard[from];
+          ASSERT_EQ(piece & 7, bit == 28 ? K : kKindOfGroup[bit / 4])
+              << SquareText(s) << " bit " << bit;
+          ASSERT_EQ(ColorOf(piece), color) << SquareText(s) << " bit " << bit;
+        }
+    }
+  });
+}
+
+}  // namespace
