@@ -131,4 +131,22 @@ TEST(Killers, Update) {
   EXPECT_EQ(CURRENT.Killer2.All, 0u);
 }
 
+// The reports name the expressions exactly as the contracts state them.
+TEST(HistoryDeathTest, ContractsAreAsserted) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  ASSERT_TRUE(SetBoard(START_FEN));
+  tMove none;
+  none.All = 0;
+  EXPECT_DEATH(HistoryUpdate(none, 1), "Move\\.All != 0");
+  EXPECT_DEATH(HistoryGetValue(none), "Move\\.All != 0");
+  EXPECT_DEATH(HistoryOrder(gMoveIx, 1), "NrMoves == \\(gMoveIx - Ix\\)");
+  EXPECT_DEATH(
+      {
+        CURRENT.Killer1 = CURRENT.Killer2 = NthMove(2);
+        KillerUpdate(NthMove(2));
+      },
+      "\\(gBoardState\\[gPlyIx\\]\\)\\.Killer1\\.All != "
+      "\\(gBoardState\\[gPlyIx\\]\\)\\.Killer2\\.All");
+}
+
 }  // namespace

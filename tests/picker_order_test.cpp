@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "movegen/next_move.h"
 #include "position/board_state.h"
@@ -81,6 +82,11 @@ const tOrderCase kOrderCases[] = {
      ""},
     {"double check: the king takes the undefended rook before its quiet steps",
      "4k3/8/8/8/1b6/8/4r3/4K3 w - - 0 1", GEN_ALL_MOVES, "e1e2 e1f1 e1d1"},
+    {"double check, capture mode: the first killer plays no part",
+     "4k3/8/8/8/1b6/8/4r3/4K3 w - - 0 1", GEN_CAPTURES, "e1e2 e1f1 e1d1",
+     MoveOf("e1d1", MOVE_TYPE_SIMPLE)},
+    {"double check: king captures by descending victim value, the pawn in step order",
+     "7k/8/8/3q4/3K4/2rPpn2/8/8 w - - 0 1", GEN_ALL_MOVES, "d4d5 d4c3 d4e3"},
     {"knight check: captures pawns first, then king moves only",
      "4k3/8/8/8/8/3n4/2P1P3/3QK3 w - - 0 1", GEN_ALL_MOVES, "e2d3 c2d3 d1d3 e1f1 e1d2",
      MoveOf("e1d2", MOVE_TYPE_SIMPLE)},
@@ -95,6 +101,12 @@ const tOrderCase kOrderCases[] = {
     {"interpositions square by square from the king outwards, then king moves",
      "3R4/6k1/8/b7/7Q/8/1PP5/1N2K3 w - - 0 1", GEN_ALL_MOVES,
      "b1d2 d8d2 c2c3 b1c3 b2b4 h4b4 e1f1 e1f2 e1e2 e1d1"},
+    {"capture mode in check: the first killer goes to the front, the moves before it back",
+     "3R4/6k1/8/b7/7Q/8/1PP5/1N2K3 w - - 0 1", GEN_CAPTURES,
+     "h4b4 b1d2 d8d2 c2c3 b1c3 b2b4 e1f1 e1f2 e1e2 e1d1", MoveOf("h4b4", MOVE_TYPE_SIMPLE)},
+    {"a king capture is ordered among the king moves only, after the interpositions",
+     "3R4/6k1/8/b7/7Q/8/1PP2n2/1N2K3 w - - 0 1", GEN_ALL_MOVES,
+     "b1d2 d8d2 c2c3 b1c3 b2b4 h4b4 e1f2 e1f1 e1e2"},
     {"the e.p. capture of a checking pawn after the king moves",
      "k7/8/2p5/3pP3/4K3/8/8/8 w - d6 0 1", GEN_CAPTURES, "e4d3 e4e3 e4f3 e4f4 e4f5 e4d4 e5d6"},
     {"the checking pawn taken by the king, then e.p. from the lower file first",
@@ -142,6 +154,35 @@ TEST(PickerOrder, HistoryBringsTheBestQuietMovesForward) {
   HistoryClear();
 }
 
+// In single check the whole evasion list is ordered by history, then in the
+// capture mode the first killer goes to the front; a double check keeps the
+// king's step order.
+TEST(PickerOrder, HistoryOrdersSingleCheckEvasionsOnly) {
+  const char* const kSingle = "3R4/6k1/8/b7/7Q/8/1PP5/1N2K3 w - - 0 1";
+  const char* const kDouble = "4k3/8/8/8/1b6/8/4r3/4K3 w - - 0 1";
+  const struct {
+    const char* fen;
+    tMoveGen mode;
+    const char* valued;  // the one move with a history value
+    tMove killer1;
+    const char* expected;
+  } cases[] = {
+      {kSingle, GEN_ALL_MOVES, "e1f2", kNone,
+       "e1f2 d8d2 c2c3 b1c3 b2b4 h4b4 e1f1 b1d2 e1e2 e1d1"},
+      {kSingle, GEN_CAPTURES, "e1f2", MoveOf("h4b4", MOVE_TYPE_SIMPLE),
+       "h4b4 e1f2 d8d2 c2c3 b1c3 b2b4 e1f1 b1d2 e1e2 e1d1"},
+      {kDouble, GEN_ALL_MOVES, "e1d1", kNone, "e1e2 e1f1 e1d1"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(SetBoard(c.fen)) << c.fen;
+    gHistory[SQ64(SquareOf(c.valued))][SQ64(SquareOf(c.valued + 2))] = 7;
+    CURRENT.Killer1 = c.killer1;
+    EXPECT_EQ(PickAllText(c.mode), c.expected) << c.fen << " mode " << c.mode;
+    CURRENT.Killer1 = kNone;
+    HistoryClear();
+  }
+}
+
 // Castling is tested on the king's three squares only, never in check.
 TEST(PickerOrder, Castling) {
   const struct {
@@ -165,6 +206,22 @@ TEST(PickerOrder, Castling) {
   ASSERT_TRUE(SetBoard("4k3/8/8/8/8/8/8/R3K2R w KQ - 0 1"));
   const std::string moves = PickAllText(GEN_ALL_MOVES);
   EXPECT_EQ(moves.substr(moves.find("e1c1")), "e1c1 e1g1 e1f1 e1f2 e1e2 e1d2 e1d1");
+
+  // The castling moves as the words that hash moves and killers store.
+  const struct {
+    const char* fen;
+    u32 long_word, short_word;
+  } words[] = {
+      {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", 0x20402, 0x20406},
+      {"r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1", 0x27472, 0x27476},
+  };
+  for (const auto& w : words) {
+    ASSERT_TRUE(SetBoard(w.fen));
+    std::vector<u32> castlings;
+    for (tMove m : PickAll(GEN_ALL_MOVES))
+      if (m.Type == MOVE_TYPE_CASTLE) castlings.push_back(m.All);
+    EXPECT_EQ(castlings, (std::vector<u32>{w.long_word, w.short_word})) << w.fen;
+  }
 }
 
 }  // namespace

@@ -91,4 +91,16 @@ TEST(TryMove, PlaysExactlyTheLegalMovesOverRandomGames) {
   });
 }
 
+// The current record's signature is checked on every call, valid move or not.
+TEST(TryMoveDeathTest, ChecksTheSignatureFirst) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  ASSERT_TRUE(SetBoard(START_FEN));
+  EXPECT_DEATH(
+      {
+        CURRENT.Signature ^= 1;
+        TryMove(MoveOf("e2e3", MOVE_TYPE_SIMPLE));
+      },
+      "\\(gBoardState\\[gPlyIx\\]\\)\\.Signature == GetSignature\\(gPlyIx\\)");
+}
+
 }  // namespace
