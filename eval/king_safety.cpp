@@ -3,6 +3,7 @@
 #include "eval/king_zone.h"
 #include "position/assertion.h"
 #include "position/board.h"
+#include "position/directions.h"
 
 const int KingFeatureTypes[4] = {N, B, R, Q};
 
@@ -96,7 +97,7 @@ static int Shelter(int KingSq, int Up, int Pawn) {
 static int KingPart(int color) {
   if (gNrPieces[Q][color ^ 1] == 0) return 0;
   const int KingSq = gSquare[KING_SLOT][color];
-  int Part = Shelter(KingSq, color == WHITE ? 16 : -16, PieceCode[P][color]);
+  int Part = Shelter(KingSq, PawnPushDir[color], PieceCode[P][color]);
 
   tKingFeatures Features;
   GetKingFeatures(&Features, color);

@@ -102,7 +102,7 @@ void ScoreSide(const tPawnFiles& Files, int color, int& Opening, int& Endgame) {
   for (int j = 0; j < gNrPieces[P][color]; j++) {
     const int s = gSquare[P * 16 + j][color];
     const int f = s & 7;
-    const int r = color == WHITE ? s >> 4 : 7 - (s >> 4);
+    const int r = RelativeRank(s, color);
     const int Flags = PawnFlags(Files, color, r, f);
     for (const tPenalty& x : Penalties) {
       if ((Flags & x.Flags) == x.Flags) {
@@ -146,7 +146,7 @@ void PawnStructure(int& Opening, int& Endgame) {
     for (int& x : Files.Rear[color]) x = 7;
     for (int j = 0; j < gNrPieces[P][color]; j++) {
       const int s = gSquare[P * 16 + j][color];
-      const int r = color == WHITE ? s >> 4 : 7 - (s >> 4);
+      const int r = RelativeRank(s, color);
       int& Rear = Files.Rear[color][(s & 7) + 1];
       if (r < Rear) Rear = r;
     }

@@ -16,13 +16,6 @@ void InitAttackDir() {
 
 [[maybe_unused]] static const bool gAttackDirReady = (InitAttackDir(), true);
 
-// First occupied cell from s in direction d; the words hold only the nearest piece of a line.
-static int FirstPieceFrom(int s, int d) {
-  do s += d;
-  while (gBoard[s] == EMPTY);
-  return s;
-}
-
 int AttackToSquare(tAttacks Attacker, int AttackedSquare) {
   ASSERT(IS_PIECE(gBoard[AttackedSquare]));
   ASSERT(Attacker != 0 && (Attacker & (Attacker - 1)) == 0);
@@ -32,7 +25,8 @@ int AttackToSquare(tAttacks Attacker, int AttackedSquare) {
   // Sliders: rows 3 to 6 serve the bishop, rook and the two queen nibbles.
   for (int row = 3; row < 7; row++) {
     const tAttacks nibble = (Attacker >> (4 * row)) & 0xF;
-    if (nibble) return FirstPieceFrom(AttackedSquare, gAttackDir[row][nibble]);
+    // The words hold only the nearest piece of a line.
+    if (nibble) return LineEnd(AttackedSquare, gAttackDir[row][nibble]);
   }
   ASSERT(Attacker & ATTACK_MASK_K);
   return gSquare[KING_SLOT][gColor];

@@ -10,6 +10,7 @@
 #include "position/attack_table.h"
 #include "position/board.h"
 #include "position/board_state.h"
+#include "position/directions.h"
 
 // First victim slot of each group, indexed by its MOVE_STATE_CAPT_ value.
 static constexpr int GroupFirstSlot[4] = {Q * 16, R * 16, N * 16, P * 16};
@@ -81,7 +82,7 @@ tStep CaptureStage(tMoveGen MoveGen, tMove& Move) {
       const int from = AttackToSquare(bit, v);
       const int attacker = gBoard[from];
       // A pawn's capture onto the last rank belongs to the promotion stage.
-      if (attacker == PieceCode[P][us] && ((v >> 4) == 0 || (v >> 4) == 7)) return STEP_AGAIN;
+      if (attacker == PieceCode[P][us] && IsBackRank(v)) return STEP_AGAIN;
       Move = MakeMove(from, v, MOVE_TYPE_CAPT);
       const int a = attacker & 7;
       const int victim = gBoard[v] & 7;
@@ -102,28 +103,22 @@ tStep CaptureStage(tMoveGen MoveGen, tMove& Move) {
   }
 }
 
-// The pawn that may be taken en passant, beside which our capturers stand.
-static int EnPassantPawn() {
-  return (gColor == WHITE ? 4 * 16 : 3 * 16) + (CURRENT.CastleEp & EP_FILE);
-}
-
 static tStep EnPassantFrom(int From, int State, tMove& Move) {
-  const int forward = gColor == WHITE ? 16 : -16;
-  Move = MakeMove(From, EnPassantPawn() + forward, MOVE_TYPE_EN_PASSANT);
+  Move = MakeMove(From, EnPassantPawnSquare() + PawnPushDir[gColor], MOVE_TYPE_EN_PASSANT);
   CURRENT.MoveState = State;
   return STEP_CANDIDATE;
 }
 
 static tStep EnterEnPassant(tMoveGen MoveGen, tMove& Move) {
   if (!(CURRENT.CastleEp & 0x0F)) return EnterCaptureGroup(MOVE_STATE_CAPT_P, MoveGen, Move);
-  const int from = EnPassantPawn() - 1;
+  const int from = EnPassantPawnSquare() - 1;
   if (gBoard[from] == PieceCode[P][gColor])
     return EnPassantFrom(from, MOVE_STATE_EN_PASSANT_1, Move);
   return EnPassantSecond(MoveGen, Move);
 }
 
 tStep EnPassantSecond(tMoveGen MoveGen, tMove& Move) {
-  const int from = EnPassantPawn() + 1;
+  const int from = EnPassantPawnSquare() + 1;
   if (gBoard[from] == PieceCode[P][gColor])
     return EnPassantFrom(from, MOVE_STATE_EN_PASSANT_2, Move);
   ASSERT(CURRENT.AttacksValid);

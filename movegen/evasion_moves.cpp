@@ -8,7 +8,6 @@
 #include "position/directions.h"
 #include "position/geometry.h"
 
-static constexpr int PawnStep[2] = {16, -16};
 static constexpr int PawnDoubleRank[2] = {3, 4};
 
 // Pieces of one type that reach T: by a jump (knights) or along a clear line.
@@ -16,25 +15,19 @@ static void PushPiecesOnto(int Type, int LineMask, int T) {
   for (int j = gNrPieces[Type][gColor] - 1; j >= 0; j--) {
     const int s = gSquare[Type * 16 + j][gColor];
     if (!(gOnLine[T - s] & LineMask)) continue;
-    if (Type != N) {
-      const int step = gStep[T - s];
-      ASSERT(step != 0);
-      int w = s + step;
-      while (w != T && gBoard[w] == EMPTY) w += step;
-      if (w != T) continue;
-    }
+    if (Type != N && !IsPathClear(s, T)) continue;
     PushPieceMove(s, T);
   }
 }
 
 void GenerateInterposing(int KingSq, int Step) {
   const int pawn = PieceCode[P][gColor];
-  const int forward = PawnStep[gColor];
+  const int forward = PawnPushDir[gColor];
   const u8 castle_ep = CURRENT.CastleEp;
-  const int ep_target = (gColor == WHITE ? 5 * 16 : 2 * 16) + (castle_ep & EP_FILE);
+  const int ep_target = EnPassantPawnSquare() + forward;
   for (int t = KingSq + Step; gBoard[t] == EMPTY; t += Step) {
     if (gBoard[t - forward] == pawn) {
-      if ((t >> 4) == 0 || (t >> 4) == 7)
+      if (IsBackRank(t))
         PushPromotions(t - forward, t, MOVE_TYPE_PROM_Q);
       else
         PushMove(MakeMove(t - forward, t, MOVE_TYPE_SIMPLE_PAWN));
@@ -42,17 +35,21 @@ void GenerateInterposing(int KingSq, int Step) {
     if ((t >> 4) == PawnDoubleRank[gColor] && gBoard[t - forward] == EMPTY &&
         gBoard[t - 2 * forward] == pawn)
       PushMove(MakeMove(t - 2 * forward, t, MOVE_TYPE_DOUBLE_PAWN));
-    if ((castle_ep & 0x0F) && t == ep_target) {
-      // The capturers stand on the rank of the pawn that made the double push.
-      const int beside = t - forward;
-      if (gBoard[beside - 1] == pawn) PushMove(MakeMove(beside - 1, t, MOVE_TYPE_EN_PASSANT));
-      if (gBoard[beside + 1] == pawn) PushMove(MakeMove(beside + 1, t, MOVE_TYPE_EN_PASSANT));
-    }
+    if ((castle_ep & 0x0F) && t == ep_target) PushEnPassantCaptures();
     PushPiecesOnto(N, MASK_ONLINE_N, t);
     PushPiecesOnto(B, MASK_ONLINE_B, t);
     PushPiecesOnto(R, MASK_ONLINE_R, t);
     PushPiecesOnto(Q, MASK_ONLINE_Q, t);
   }
+}
+
+void PushEnPassantCaptures() {
+  // The capturers stand beside the pawn that made the double push.
+  const int victim = EnPassantPawnSquare();
+  const int target = victim + PawnPushDir[gColor];
+  const int pawn = PieceCode[P][gColor];
+  if (gBoard[victim - 1] == pawn) PushMove(MakeMove(victim - 1, target, MOVE_TYPE_EN_PASSANT));
+  if (gBoard[victim + 1] == pawn) PushMove(MakeMove(victim + 1, target, MOVE_TYPE_EN_PASSANT));
 }
 
 void GenerateEvasionK(int Excluded) {

@@ -10,6 +10,7 @@
 #include "position/attack_table.h"
 #include "position/board.h"
 #include "position/board_state.h"
+#include "position/directions.h"
 #include "position/geometry.h"
 #include "search/history.h"
 
@@ -23,15 +24,11 @@ static tStep FinishList(tMoveGen MoveGen, tMove& Move) {
 
 // Our pawns beside the e.p. pawn that gives check take it.
 static void PushEnPassantOfChecker(int KingSq) {
-  const u8 castle_ep = CURRENT.CastleEp;
-  if (!(castle_ep & 0x0F)) return;
-  const bool white = gColor == WHITE;
-  const int p = (white ? 64 : 48) + (castle_ep & EP_FILE);
-  const int forward = white ? 16 : -16;
+  if (!(CURRENT.CastleEp & 0x0F)) return;
+  const int p = EnPassantPawnSquare();
+  const int forward = PawnPushDir[gColor];
   if (KingSq != p - forward - 1 && KingSq != p - forward + 1) return;
-  const int pawn = PieceCode[P][gColor];
-  if (gBoard[p - 1] == pawn) PushMove(MakeMove(p - 1, p + forward, MOVE_TYPE_EN_PASSANT));
-  if (gBoard[p + 1] == pawn) PushMove(MakeMove(p + 1, p + forward, MOVE_TYPE_EN_PASSANT));
+  PushEnPassantCaptures();
 }
 
 // In mode GEN_CAPTURES the first killer, if listed, moves to the front.
@@ -50,8 +47,8 @@ static tStep BuildSingleCheckList(tMoveGen MoveGen, tMove& Move) {
   const int first = gMoveIx;
   const int king = gSquare[KING_SLOT][gColor];
   const int checker = CURRENT.CheckerSq;
-  if ((checker >> 4) == 0 || (checker >> 4) == 7) {
-    const int behind = gColor == WHITE ? -16 : 16;
+  if (IsBackRank(checker)) {
+    const int behind = -PawnPushDir[gColor];
     const int pawn = PieceCode[P][gColor];
     for (int side = -1; side <= 1; side += 2)
       if (gBoard[checker + behind + side] == pawn)
@@ -90,7 +87,7 @@ tStep EvasionCaptStage(tMoveGen MoveGen, tMove& Move) {
     CURRENT.CaptAttackers ^= bit;
     const int from = AttackToSquare(bit, checker);
     // A pawn's capture onto the last rank comes as four promotions in the list.
-    if (gBoard[from] == PieceCode[P][gColor] && ((checker >> 4) == 0 || (checker >> 4) == 7))
+    if (gBoard[from] == PieceCode[P][gColor] && IsBackRank(checker))
       continue;
     Move = MakeMove(from, checker, MOVE_TYPE_CAPT);
     return STEP_CANDIDATE;

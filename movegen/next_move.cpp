@@ -29,18 +29,12 @@ bool MoveLeavesKingInCheck(tMove Move, int color) {
   const int diff = Move.From - k;
   bool attacked = false;
   if (gOnLine[diff] & (MASK_ONLINE_R | MASK_ONLINE_B)) {
-    const int step = gStep[diff];
-    int s = k + step;
-    while (gBoard[s] == EMPTY) s += step;
+    const int s = LineEnd(k, gStep[diff]);
     const int c = gBoard[s];
     attacked = c != EDGE && (c & ((gOnLine[s - k] & 0xFFFF) >> color)) != 0;
   }
   ASSERT(attacked == (InCheck(color) != 0));
   return attacked;
-}
-
-static void BringAttacksUpToDate() {
-  if (!CURRENT.AttacksValid) DoAttackers(gPlyIx - 1, gColor ^ 1);
 }
 
 // Makes the candidate and keeps it when the own king is safe.

@@ -4,6 +4,7 @@
 #include "position/assertion.h"
 #include "position/board.h"
 #include "position/board_state.h"
+#include "position/directions.h"
 
 static int SeventhRank() { return gColor == WHITE ? 6 * 16 : 1 * 16; }
 
@@ -22,7 +23,7 @@ tStep EnterPromotions(tMoveGen MoveGen, tMove& Move) {
 // so the candidate numbers that PromDone refers to are stable.
 tStep PromotionStage(tMoveGen MoveGen, tMove& Move) {
   const int pawn = PieceCode[P][gColor];
-  const int forward = gColor == WHITE ? 16 : -16;
+  const int forward = PawnPushDir[gColor];
   int count = 0;
   int best = -1;
   int best_value = -1;

@@ -5,6 +5,7 @@
 #include "position/assertion.h"
 #include "position/board.h"
 #include "position/board_state.h"
+#include "position/directions.h"
 #include "position/geometry.h"
 
 enum { G1 = 6, G8 = 118 };
@@ -14,12 +15,7 @@ enum { G1 = 6, G8 = 118 };
 static bool PieceReaches(int p, int From, int To) {
   const int type = p & 7;
   if (!(gOnLine[To - From] & OnLineMask[type])) return false;
-  if (type == B || type == R || type == Q) {
-    const int step = gStep[To - From];
-    for (int s = From + step; s != To; s += step)
-      if (gBoard[s] != EMPTY) return false;
-  }
-  return true;
+  return type == N || type == K || IsPathClear(From, To);
 }
 
 static bool IsPawnCaptureStep(int From, int To) {
@@ -61,11 +57,8 @@ static bool FitsType(tMove Move) {
   const int To = Move.To;
   const int c = gBoard[From];
   const int target = gBoard[To];
-  const int r = From >> 4;
-  const int forward = gColor == WHITE ? 16 : -16;
-  // Rank index as the side to move sees it: 1 is its pawns' start rank, 6 the last before
-  // promotion.
-  const int own_rank = gColor == WHITE ? r : 7 - r;
+  const int forward = PawnPushDir[gColor];
+  const int own_rank = RelativeRank(From, gColor);
 
   switch (Move.Type) {
     case MOVE_TYPE_SIMPLE:
@@ -83,8 +76,7 @@ static bool FitsType(tMove Move) {
       return PieceReaches(c, From, To);
     case MOVE_TYPE_EN_PASSANT: {
       if (!IS_PAWN(c) || !(CURRENT.CastleEp & 0x0F)) return false;
-      const int ep_target = (gColor == WHITE ? 80 : 32) + (CURRENT.CastleEp & EP_FILE);
-      return To == ep_target && IsPawnCaptureStep(From, To);
+      return To == EnPassantPawnSquare() + forward && IsPawnCaptureStep(From, To);
     }
     case MOVE_TYPE_PROM_Q:
     case MOVE_TYPE_PROM_R:

@@ -13,14 +13,6 @@ u32 gCheckMarkStamp = 0;
 
 static bool IsMarked(int s) { return gCheckMark[s] == (int)gCheckMarkStamp; }
 
-// Whether the cells strictly between a and b, along their common line, are empty.
-static bool ClearBetween(int a, int b) {
-  const int step = gStep[b - a];
-  for (int s = a + step; s != b; s += step)
-    if (gBoard[s] != EMPTY) return false;
-  return true;
-}
-
 // The moves of the blocker on From that leave the line of QueenDir[LineIx] from the enemy king.
 static void PushDiscoveries(int From, int LineIx, int KingSq) {
   const int p = gBoard[From];
@@ -28,13 +20,11 @@ static void PushDiscoveries(int From, int LineIx, int KingSq) {
   switch (p & 7) {
     case P: {
       if (d == 16 || d == -16) return;  // a push stays on the file
-      const int forward = gColor == WHITE ? 16 : -16;
+      const int forward = PawnPushDir[gColor];
       const int to = From + forward;
-      const int to_rank = gColor == WHITE ? to >> 4 : 7 - (to >> 4);
-      if (gBoard[to] != EMPTY || to_rank > 6) return;
+      if (gBoard[to] != EMPTY || RelativeRank(to, gColor) > 6) return;
       PushMove(MakeMove(From, to, MOVE_TYPE_SIMPLE_PAWN));
-      const int own_rank = gColor == WHITE ? From >> 4 : 7 - (From >> 4);
-      if (own_rank == 1 && gBoard[to + forward] == EMPTY)
+      if (RelativeRank(From, gColor) == 1 && gBoard[to + forward] == EMPTY)
         PushMove(MakeMove(From, to + forward, MOVE_TYPE_DOUBLE_PAWN));
       return;
     }
@@ -70,11 +60,9 @@ static void PushDiscoveries(int From, int LineIx, int KingSq) {
 static void PushDiscoveredChecks(int KingSq) {
   for (int i = 0; i < 8; i++) {
     const int d = QueenDir[i];
-    int b = KingSq + d;
-    while (gBoard[b] == EMPTY) b += d;
+    const int b = LineEnd(KingSq, d);
     if (!IsOwnPiece(gBoard[b])) continue;
-    int s = b + d;
-    while (gBoard[s] == EMPTY) s += d;
+    const int s = LineEnd(b, d);
     const int slider = gBoard[s];
     if (!IsOwnPiece(slider) || !(gOnLine[s - KingSq] & OnLineMask[slider & 7])) continue;
     gCheckMark[b] = (int)gCheckMarkStamp;
@@ -84,7 +72,7 @@ static void PushDiscoveredChecks(int KingSq) {
 
 static void PushPawnChecks(int KingSq) {
   const int pawn = PieceCode[P][gColor];
-  const int forward = gColor == WHITE ? 16 : -16;
+  const int forward = PawnPushDir[gColor];
   const int double_rank = gColor == WHITE ? 4 : 3;  // the king's rank for a double push
   const int targets[2] = {KingSq - forward - 1, KingSq - forward + 1};
   for (int t : targets) {
@@ -116,7 +104,7 @@ static void PushKnightChecks(int KingSq) {
 static void PushIfCheckingSquare(int From, int Pf, int Pr, int KingSq) {
   const int p = 16 * Pr + Pf;
   if (p == From || gBoard[p] != EMPTY) return;
-  if (ClearBetween(From, p) && ClearBetween(KingSq, p)) PushPieceMove(From, p);
+  if (IsPathClear(From, p) && IsPathClear(KingSq, p)) PushPieceMove(From, p);
 }
 
 // Where the diagonals of a bishop cross those of the king.
@@ -152,7 +140,7 @@ static void PushQueenChecks(int KingSq) {
     if (IsMarked(s)) continue;
     for (int d : QueenDir)
       for (int t = s + d; gBoard[t] == EMPTY; t += d)
-        if ((gOnLine[t - KingSq] & MASK_ONLINE_Q) && ClearBetween(KingSq, t)) PushPieceMove(s, t);
+        if ((gOnLine[t - KingSq] & MASK_ONLINE_Q) && IsPathClear(KingSq, t)) PushPieceMove(s, t);
   }
 }
 

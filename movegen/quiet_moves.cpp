@@ -39,10 +39,10 @@ static void ForEachPiece(int Type, void (*Generate)(int)) {
 }
 
 static void GeneratePawns() {
-  const int forward = gColor == WHITE ? 16 : -16;
+  const int forward = PawnPushDir[gColor];
   for (int j = 0; j < gNrPieces[P][gColor]; j++) {
     const int s = gSquare[j][gColor];
-    const int own_rank = gColor == WHITE ? s >> 4 : 7 - (s >> 4);
+    const int own_rank = RelativeRank(s, gColor);
     if (own_rank == 6) {
       // The queen promotions came from the promotion stage.
       if (IsEnemyPiece(gBoard[s + forward - 1]))

@@ -15,8 +15,7 @@ bool IsSquareAttacked(int s) {
 
   // Bishop, rook and king bits of the attacker's colour for each line.
   for (int d : QueenDir) {
-    int t = s + d;
-    while (gBoard[t] == EMPTY) t += d;
+    const int t = LineEnd(s, d);
     const int c = gBoard[t];
     if (c != EDGE && (c & ((gOnLine[t - s] & 0x2A00) >> gColor))) return true;
   }

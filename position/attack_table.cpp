@@ -11,13 +11,6 @@ int gAttackStackIx;
 
 enum : u32 { SLIDER_BITS = 0x0FFFF000 };
 
-// The first cell from s in direction d that is not empty: a piece or EDGE.
-static inline int WalkEnd(int s, int d) {
-  int t = s + d;
-  while (gBoard[t] == EMPTY) t += d;
-  return t;
-}
-
 void AttackStackUnwind(int Ix) {
   ASSERT(Ix <= gAttackStackIx);
   for (int i = gAttackStackIx - 1; i >= Ix; i--) {
@@ -33,7 +26,7 @@ static inline void ToggleIfPiece(int t, int color, int Bits) {
 
 template <int Count>
 static inline void ToggleLines(int s, const int (&Dirs)[Count], int FirstBit, int color) {
-  for (int i = 0; i < Count; i++) ToggleIfPiece(WalkEnd(s, -Dirs[i]), color, 1 << (FirstBit + i));
+  for (int i = 0; i < Count; i++) ToggleIfPiece(LineEnd(s, -Dirs[i]), color, 1 << (FirstBit + i));
 }
 
 void AttackersToggleAttacksBy(int s, int p, int color) {
@@ -66,7 +59,7 @@ template <int Count>
 static inline void CarryLines(int s, tAttacks w, const int (&Dirs)[Count], int FirstBit,
                               int color) {
   for (int i = 0; i < Count; i++)
-    if (w & (1u << (FirstBit + i))) ToggleIfPiece(WalkEnd(s, -Dirs[i]), color, 1 << (FirstBit + i));
+    if (w & (1u << (FirstBit + i))) ToggleIfPiece(LineEnd(s, -Dirs[i]), color, 1 << (FirstBit + i));
 }
 
 void AttackersToggleThrough(int s) {
@@ -108,13 +101,13 @@ void AttackersCompute(int s, tAttacks& White, tAttacks& Black) {
   if (bk >= 0 && (gOnLine[s - bk] & MASK_ONLINE_K)) Black ^= ATTACK_MASK_K;
 
   for (int i = 0; i < 4; i++) {
-    int c = gBoard[WalkEnd(s, BishopDir[i])];
+    int c = gBoard[LineEnd(s, BishopDir[i])];
     if (c == WHITE_BISHOP) White ^= 1u << (12 + i);
     else if (c == BLACK_BISHOP) Black ^= 1u << (12 + i);
     else if (c == WHITE_QUEEN) White ^= 1u << (21 + 2 * i);
     else if (c == BLACK_QUEEN) Black ^= 1u << (21 + 2 * i);
 
-    c = gBoard[WalkEnd(s, RookDir[i])];
+    c = gBoard[LineEnd(s, RookDir[i])];
     if (IsRook(c, WHITE)) White ^= 1u << (16 + i);
     else if (IsRook(c, BLACK)) Black ^= 1u << (16 + i);
     else if (c == WHITE_QUEEN) White ^= 1u << (20 + 2 * i);
@@ -130,7 +123,7 @@ void AttackersCompute(int s, tAttacks& White, tAttacks& Black) {
 
 // The castling rook, put back in its corner for the king's replay.
 static void ReplayCastle(const tMove m, int color) {
-  const int k = 2 * color + (m.To > m.From ? 1 : 0);
+  const int k = CastleRookIndex(color, m.From, m.To);
   const int rf = CastleRook[k][0], rt = CastleRook[k][1];
   const int r = gBoard[rt];
   gBoard[rt] = EMPTY;
@@ -180,7 +173,7 @@ void DoAttackers(int Ply, int color) {
       break;
     }
     case MOVE_TYPE_EN_PASSANT: {
-      const int c = (m.From & ~15) | (m.To & 7);
+      const int c = EnPassantVictimSquare(m);
       const int e = PieceCode[P][color ^ 1];
       gBoard[c] = e;
       AttackersMovePiece(m.From, m.To, gBoard[m.To], color);
@@ -204,7 +197,7 @@ void DoAttackers(int Ply, int color) {
 static inline bool LineReaches(int K, int s, int Mask) {
   const int d = s - K;
   if (!(gOnLine[d] & Mask)) return false;
-  return WalkEnd(K, gStep[d]) == s;
+  return LineEnd(K, gStep[d]) == s;
 }
 
 int InCheck(int color) {

@@ -104,8 +104,18 @@ inline int ColorOf(int p) { return (p & MASK_BLACK) ? BLACK : WHITE; }
 inline bool IsOwnPiece(int p) { return ((p >> gColor) & MASK_WHITE) != 0; }
 inline bool IsEnemyPiece(int p) { return ((p << gColor) & MASK_BLACK) != 0; }
 
+// Rank of s as color sees it: 0 its first rank, 6 the last before promotion.
+inline int RelativeRank(int s, int color) { return color == WHITE ? s >> 4 : 7 - (s >> 4); }
+inline bool IsBackRank(int s) { return (s >> 4) == 0 || (s >> 4) == 7; }
+
+// The first cell from s in direction d that is not empty: a piece or EDGE.
+inline int LineEnd(int s, int d) {
+  int t = s + d;
+  while (gBoard[t] == EMPTY) t += d;
+  return t;
+}
+
 // A rook carries one of three codes per colour; this recognises all of them.
 inline bool IsRook(int p, int color) {
   return (p & ~CASTLE_MASK) == ((MASK_ONLINE_R >> (color ^ 1)) | R);
 }
-inline bool IsAnyRook(int p) { return IsRook(p, WHITE) || IsRook(p, BLACK); }

@@ -3,6 +3,7 @@
 #include "position/attack_mask.h"
 #include "position/attack_table.h"
 #include "position/basic_types.h"
+#include "position/board.h"
 #include "position/limits.h"
 #include "position/move.h"
 
@@ -62,6 +63,17 @@ inline void DecPly() {
   ASSERT(gPlyIx > 0);  // record 0 is never left
   gPlyIx--;
   ASSERT((CURRENT.StartIx + CURRENT.NrMoves) == gMoveIx);
+}
+
+// The attack words are brought up to date lazily, by replaying the move
+// that led here, the first time a ply makes or generates a move.
+inline void BringAttacksUpToDate() {
+  if (!CURRENT.AttacksValid) DoAttackers(gPlyIx - 1, gColor ^ 1);
+}
+
+// The pawn that the side to move may take en passant (when CastleEp says so).
+inline int EnPassantPawnSquare() {
+  return (gColor == WHITE ? 4 * 16 : 3 * 16) + (CURRENT.CastleEp & EP_FILE);
 }
 
 // From-scratch recomputations for the assertions: the signature of the

@@ -57,7 +57,7 @@ bool FitsTheLists(const tCells& b, int SideToMove) {
       static const char Types[] = "PNBRQK";
       const int type = (int)(strchr(Types, toupper((unsigned char)c)) - Types);
       count[type][LetterColor(c)]++;
-      if (type == P && (s >> 4 == 0 || s >> 4 == 7)) return false;
+      if (type == P && IsBackRank(s)) return false;
     }
   for (int color = WHITE; color <= BLACK; color++) {
     int total = 0;
@@ -90,7 +90,7 @@ int BackedCastling(const tCells& b, int Rights) {
 // The pawn that double-pushed must stand in front of the e.p. square, with
 // the square and the one it came from empty.
 bool EnPassantBacked(const tCells& b, int Square, int SideToMove) {
-  const int forward = SideToMove == WHITE ? 16 : -16;
+  const int forward = PawnPushDir[SideToMove];
   return b.At[Square - forward] == Letter(P, SideToMove ^ 1) && b.At[Square] == 0 &&
          b.At[Square + forward] == 0;
 }

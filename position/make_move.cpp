@@ -81,7 +81,7 @@ static inline int DoMoveCastle(tMove& Move) {
   const int New = CURRENT.CastleEp & (us == WHITE ? 0xA0 : 0x50);
   PrefillChild(CURRENT.CastleEp, New);
   MovePiece(Move.From, Move.To, gBoard[Move.From]);
-  const int k = 2 * us + (Move.To > Move.From ? 1 : 0);
+  const int k = CastleRookIndex(us, Move.From, Move.To);
   MovePiece(CastleRook[k][0], CastleRook[k][1], gBoard[CastleRook[k][0]]);
   NEXT.Rule50 = CURRENT.Rule50 + 1;
   return New;
@@ -99,11 +99,6 @@ static inline int DoMoveDoublePawn(tMove& Move) {
   return New;
 }
 
-// The taken pawn stands on the capturer's rank and the target's file.
-static inline int EnPassantVictimSquare(const tMove& Move) {
-  return (Move.From & ~15) | (Move.To & 7);
-}
-
 static inline int DoMoveEnPassant(tMove& Move) {
   const int us = gColor;
   const int New = CURRENT.CastleEp & CASTLE_MASK;
@@ -118,7 +113,7 @@ int DoMove(tMove& Move) {
   ASSERT((gPlyIx >= 0) && (gPlyIx + 1 < MAX_PLY));
   CURRENT.CurrentMove = Move;
   // The update replays the move that led here, so it must see this ply's board.
-  if (!CURRENT.AttacksValid) DoAttackers(gPlyIx - 1, gColor ^ 1);
+  BringAttacksUpToDate();
   int New = 0;
   switch (Move.Type) {
     case MOVE_TYPE_SIMPLE: New = DoMoveSimple(Move); break;
@@ -165,7 +160,7 @@ void UndoMove(tMove Move) {
       break;
     case MOVE_TYPE_CASTLE: {
       StepBack(Move.From, Move.To, us);
-      const int k = 2 * us + (Move.To > Move.From ? 1 : 0);
+      const int k = CastleRookIndex(us, Move.From, Move.To);
       StepBack(CastleRook[k][0], CastleRook[k][1], us);
       break;
     }

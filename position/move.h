@@ -27,6 +27,9 @@ enum {
   MOVE_TYPE_PROM_N = 9,
 };
 
+// The pawn taken en passant stands on the capturer's rank and the target's file.
+inline int EnPassantVictimSquare(tMove Move) { return (Move.From & ~15) | (Move.To & 7); }
+
 inline tMove MakeMove(int From, int To, int Type) {
   tMove m;
   m.All = (u32)To | ((u32)From << 8) | ((u32)Type << 16);

@@ -12,7 +12,7 @@ void DoNullMove() {
   ASSERT(InCheck(gColor) == CURRENT.InCheck);
   ASSERT(gPlyIx + 1 < MAX_PLY);
   NEXT.InCheck = CURRENT.InCheck;
-  if (!CURRENT.AttacksValid) DoAttackers(gPlyIx - 1, gColor ^ 1);
+  BringAttacksUpToDate();
   // No piece moves: the child shares the parent's attack words and keeps
   // the castling rights, but the e.p. right is gone.
   NEXT.CastleEp = CURRENT.CastleEp & CASTLE_MASK;

@@ -21,10 +21,8 @@ void PvPrint(int Pv, int Depth, int Value) {
   Print("nodes %" PRIu64 " ", nodes);
   Print("nps %" PRIu64 " ", nodes * 1000 / elapsed);
   // Mates are given in moves, the sign telling who mates.
-  if (Value < -SCORE_MATE_BOUND && Value > -SCORE_INF)
-    Print("score mate %d ", (-SCORE_MATE - Value) / 2);
-  else if (Value > SCORE_MATE_BOUND && Value < SCORE_INF)
-    Print("score mate %d ", (SCORE_MATE + 1 - Value) / 2);
+  if (IsMateScore(Value))
+    Print("score mate %d ", Value < 0 ? (-SCORE_MATE - Value) / 2 : (SCORE_MATE + 1 - Value) / 2);
   else
     Print("score cp %d ", Value);
   Print("hashfull %d pv ", HashFull());

@@ -67,7 +67,7 @@ TEST(AttackTable, UpdateIsExactAndUndoRestoresEveryWord) {
     ASSERT_TRUE(SetBoard(c.Fen)) << c.Fen;
     const tPositionSnapshot before = TakeSnapshot();
     ASSERT_TRUE(PlayText(c.Move)) << c.Fen << " " << c.Move;
-    UpdateAttacks();
+    BringAttacksUpToDate();
     EXPECT_EQ(IncrementalStateErrors(), "") << c.Fen << " " << c.Move;
     UndoNextMove();
     EXPECT_EQ(SnapshotDifference(before, TakeSnapshot()), "") << c.Fen << " " << c.Move;
@@ -80,12 +80,12 @@ TEST(AttackTable, NoXRaysAndOneBitPerLine) {
   ASSERT_TRUE(SetBoard("3k4/8/3p4/8/8/3Q4/8/3RK3 w - - 0 1"));
   EXPECT_EQ(gAttackers[WHITE][d6], 1u << 26);  // the queen below, direction -16
   ASSERT_TRUE(PlayText("d3h3"));
-  UpdateAttacks();
+  BringAttacksUpToDate();
   EXPECT_EQ(gAttackers[WHITE][d6], 1u << 19);  // now the rook
   ASSERT_TRUE(SetBoard("3k4/3p4/8/8/8/8/8/3RK3 w - - 0 1"));
   EXPECT_EQ(gAttackers[WHITE][d7], 1u << 19);
   ASSERT_TRUE(PlayText("d1d4"));
-  UpdateAttacks();
+  BringAttacksUpToDate();
   EXPECT_EQ(gAttackers[WHITE][d7], 1u << 19);
   EXPECT_EQ(IncrementalStateErrors(), "");
 }

@@ -48,7 +48,7 @@ struct tCoverage {
 void UpdateChildThroughItsFirstMove() {
   const std::vector<tMove> moves = ReferenceLegalMoves();
   if (moves.empty()) {
-    UpdateAttacks();
+    BringAttacksUpToDate();
     return;
   }
   tMove m = moves[0];
@@ -62,7 +62,7 @@ TEST(MakeMove, EveryMoveKeepsIncrementalStateAndItsUndoRestoresEverything) {
   tRandomGames games;
   games.GamesPerFen = 6;
   ForEachRandomPosition(games, [&] {
-    UpdateAttacks();
+    BringAttacksUpToDate();
     ASSERT_EQ(IncrementalStateErrors(), "");
     const tPositionSnapshot before = TakeSnapshot();
     const int us = gColor;
@@ -91,7 +91,7 @@ TEST(MakeMove, EveryMoveKeepsIncrementalStateAndItsUndoRestoresEverything) {
       // The check flag and keys are right before the lazy attack update.
       ASSERT_EQ(IncrementalStateErrors(), "") << MoveText(m);
       if (n++ % 2)
-        UpdateAttacks();
+        BringAttacksUpToDate();
       else
         UpdateChildThroughItsFirstMove();
       ASSERT_EQ(IncrementalStateErrors(), "") << MoveText(m);
@@ -188,7 +188,7 @@ TEST(MakeMove, EnPassantTakesThePawnBesideAndUndoRestoresItsSlot) {
   ASSERT_TRUE(SetBoard("4k3/3p3p/8/4P3/8/8/8/4K3 b - - 0 1"));
   ASSERT_TRUE(PlayText("d7d5"));
   ASSERT_EQ(CURRENT.CastleEp, EP_VALID | 3);
-  UpdateAttacks();
+  BringAttacksUpToDate();
   const tPositionSnapshot before = TakeSnapshot();
   CURRENT.Captured = 12345;
   tMove m = FindMove("e5d6");

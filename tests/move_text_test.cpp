@@ -2,11 +2,10 @@
 
 #include <string>
 
+#include "tests/picker_helpers.h"
 #include "uci/move_text.h"
 
 namespace {
-
-int Sq(const char* s) { return 16 * (s[1] - '1') + (s[0] - 'a'); }
 
 struct MoveTextCase {
   const char* from;
@@ -35,7 +34,7 @@ const MoveTextCase kCases[] = {
 
 TEST(MoveText, CoordinateAndHyphenForms) {
   for (const MoveTextCase& c : kCases) {
-    tMove m = MakeMove(Sq(c.from), Sq(c.to), c.type);
+    tMove m = MakeMove(SquareOf(c.from), SquareOf(c.to), c.type);
     EXPECT_STREQ(UciMoveString(m), c.uci);
     EXPECT_STREQ(MoveString(m), c.hyphen);
   }
@@ -49,15 +48,15 @@ TEST(MoveText, NoMoveReadsA1A1) {
 }
 
 TEST(MoveText, EachCallOverwritesTheSameBuffer) {
-  const char* first = UciMoveString(MakeMove(Sq("e2"), Sq("e4"), MOVE_TYPE_DOUBLE_PAWN));
+  const char* first = UciMoveString(MakeMove(SquareOf("e2"), SquareOf("e4"), MOVE_TYPE_DOUBLE_PAWN));
   std::string kept = first;
-  const char* second = UciMoveString(MakeMove(Sq("e7"), Sq("e8"), MOVE_TYPE_PROM_R));
+  const char* second = UciMoveString(MakeMove(SquareOf("e7"), SquareOf("e8"), MOVE_TYPE_PROM_R));
   EXPECT_EQ(first, second);
   EXPECT_EQ(kept, "e2e4");
   EXPECT_STREQ(first, "e7e8r");
 
-  const char* a = MoveString(MakeMove(Sq("e2"), Sq("e4"), 0));
-  const char* b = MoveString(MakeMove(Sq("d2"), Sq("d4"), 0));
+  const char* a = MoveString(MakeMove(SquareOf("e2"), SquareOf("e4"), 0));
+  const char* b = MoveString(MakeMove(SquareOf("d2"), SquareOf("d4"), 0));
   EXPECT_EQ(a, b);
   EXPECT_STREQ(a, "d2-d4");
 }

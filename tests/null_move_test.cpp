@@ -22,7 +22,7 @@ TEST(NullMove, ChildIsExactAndUndoRestoresEverything) {
   int made = 0;
   ForEachRandomPosition(games, [&] {
     if (CURRENT.InCheck) return;
-    UpdateAttacks();
+    BringAttacksUpToDate();
     const tPositionSnapshot before = TakeSnapshot();
     const tBoardState parent = CURRENT;
     DoNullMove();
@@ -33,7 +33,7 @@ TEST(NullMove, ChildIsExactAndUndoRestoresEverything) {
     const std::vector<tMove> moves = ReferenceLegalMoves();
     if (!moves.empty()) {
       PlayMove(moves[made % moves.size()]);
-      UpdateAttacks();
+      BringAttacksUpToDate();
       ASSERT_EQ(IncrementalStateErrors(), "");
       UndoNextMove();
     }

@@ -84,7 +84,7 @@ std::vector<tMove> ExpectedQuietChecks(const std::vector<tMove>& Legal) {
 void CheckPicker(std::mt19937& Random, const std::vector<tMove>& Stale) {
   // The picker brings the ply's attack words up to date and leaves its
   // list on the move stack until the ply is prepared again; both stay.
-  UpdateAttacks();
+  BringAttacksUpToDate();
   PrepareNextMove();
   const tPositionSnapshot before = TakeSnapshot();
   const std::vector<tMove> legal = ReferenceLegalMoves();
@@ -158,7 +158,7 @@ TEST(PickerOracle, EveryModeYieldsExactlyItsMovesOverRandomGames) {
 TEST(PickerOracle, ValidityTestAgreesWithTheOracle) {
   std::vector<tMove> candidates;
   ForEachRandomPosition(tRandomGames{}, [&] {
-    UpdateAttacks();
+    BringAttacksUpToDate();
     const std::vector<tMove> pseudo = ReferencePseudoMoves();
     const std::vector<u32> words = Words(pseudo);
     if (candidates.size() > 400) candidates.erase(candidates.begin(), candidates.begin() + 200);
@@ -180,7 +180,7 @@ TEST(PickerOracle, ValidityTestAgreesWithTheOracle) {
 TEST(PickerOracle, AttackBitsAndSquareAttacksAgreeWithTheOracle) {
   static const int kKindOfGroup[7] = {P, N, N, B, R, Q, Q};
   ForEachRandomPosition(tRandomGames{}, [&] {
-    UpdateAttacks();
+    BringAttacksUpToDate();
     for (int s = 0; s < 120; s++) {
       if (!IsOnBoard(s)) continue;
       ASSERT_EQ(IsSquareAttacked(s), ReferenceAttackers(s, gColor ^ 1) != 0)

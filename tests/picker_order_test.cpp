@@ -119,7 +119,7 @@ const tOrderCase kOrderCases[] = {
 TEST(PickerOrder, Cases) {
   for (const tOrderCase& c : kOrderCases) {
     ASSERT_TRUE(SetBoard(c.Fen)) << c.What;
-    UpdateAttacks();
+    BringAttacksUpToDate();
     const tPositionSnapshot before = TakeSnapshot();
     CURRENT.Killer1 = c.Killer1;
     CURRENT.Killer2 = c.Killer2;

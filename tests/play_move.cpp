@@ -35,7 +35,3 @@ bool PlayText(const char* Text) {
   PlayMove(m);
   return true;
 }
-
-void UpdateAttacks() {
-  if (!CURRENT.AttacksValid) DoAttackers(gPlyIx - 1, gColor ^ 1);
-}

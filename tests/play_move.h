@@ -14,7 +14,3 @@ bool PlayText(const char* Text);
 // The legal move with this coordinate text, All == 0 when there is none.
 tMove FindMove(const char* Text);
 
-// Brings the current ply's attack words up to date, as the move picker
-// does before it reads them.
-void UpdateAttacks();
-

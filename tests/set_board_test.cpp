@@ -161,7 +161,7 @@ TEST(SetBoard, ASecondSetUpLeavesNoTraceOfALongGame) {
   games.Fens = {TestFens()[1]};
   games.GamesPerFen = 1;
   games.MaxPlies = 150;
-  ForEachRandomPosition(games, [] { UpdateAttacks(); });
+  ForEachRandomPosition(games, [] { BringAttacksUpToDate(); });
   ASSERT_GT(gPlyIx, 0);
   ASSERT_TRUE(SetBoard(START_FEN));
   EXPECT_EQ(SnapshotDifference(fresh, TakeSnapshot()), "");
@@ -224,7 +224,7 @@ TEST(SetBoard, RefusedFenLeavesThePositionUntouched) {
     // A game in progress, with plies, captures and attack updates behind it.
     ASSERT_TRUE(SetBoard("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 3 1"));
     for (const char* move : {"e1g1", "b4c3", "d5e6", "c3b2"}) ASSERT_TRUE(PlayText(move)) << move;
-    UpdateAttacks();
+    BringAttacksUpToDate();
     const tPositionSnapshot before = TakeSnapshot();
     const std::vector<tBoardState> records(gBoardState, gBoardState + MAX_PLY);
     const std::vector<int> on_line(gOnLineX, gOnLineX + GEOMETRY_SIZE);

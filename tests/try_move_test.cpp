@@ -73,7 +73,7 @@ TEST(TryMove, PlaysExactlyTheLegalMovesOverRandomGames) {
   tRandomGames games;
   games.GamesPerFen = 3;
   ForEachRandomPosition(games, [] {
-    UpdateAttacks();
+    BringAttacksUpToDate();
     const std::vector<tMove> legal = ReferenceLegalMoves();
     for (tMove m : ReferencePseudoMoves()) {
       const tPositionSnapshot before = TakeSnapshot();
