@@ -23,8 +23,9 @@ struct tBenchResult {
   int Score;
 };
 
-// Searches Fen to Depth with the engine silent, from the state a fresh
-// start gives: an empty transposition table, the position set up anew (which
-// resets history, killers and the variation store) and empty evaluation
-// caches. The search polls standard input, so the caller keeps it quiet.
+// Searches Fen to Depth with the engine silent and no clock limit, from the
+// state a fresh start gives: an empty transposition table, the position set
+// up anew (which resets history, killers and the variation store) and empty
+// evaluation caches. The search polls standard input, so the caller keeps
+// it open and quiet.
 tBenchResult SearchBenchPosition(const char* Fen, int Depth);
