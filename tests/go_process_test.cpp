@@ -217,4 +217,23 @@ TEST(GoProcess, LineEndLeftWaitingDoesNotBlockThePoll) {
   ExpectAnswersAndQuits(session);
 }
 
+// A line that a search began to read belongs to that search: the next
+// search must not take it as the start of its own first line.
+TEST(GoProcess, LineBegunInOneSearchDoesNotStickToTheNext) {
+  tEngineSession session;
+  session.Send("go movetime 400\n");
+  ASSERT_NE(session.WaitForLine("info depth 1 ", kPatience), "") << session.Output;
+  session.Send("st");  // the rest comes only after the search has ended
+  ASSERT_NE(session.WaitForLine("bestmove ", kPatience), "") << session.Output;
+  session.Send("op\n");
+  ASSERT_NO_FATAL_FAILURE(StartInfiniteSearch(session));
+  session.Send("stop\n");
+  // Else the search runs on until the end of input stops it.
+  ASSERT_EQ(session.WaitForLine("info stop command received", 10000), "info stop command received")
+      << session.Output;
+  EXPECT_NE(session.WaitForLine("bestmove ", kPatience), "") << session.Output;
+  EXPECT_EQ(LinesStarting(session.Output, "info \"").size(), 0u) << session.Output;
+  ExpectAnswersAndQuits(session);
+}
+
 }  // namespace
