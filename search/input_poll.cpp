@@ -43,6 +43,11 @@ void HandleLine() {
 
 }  // namespace
 
+void ForgetPartialLine() {
+  gPollLength = 0;
+  gPollLineTooLong = false;
+}
+
 void PollInput() {
   gPollCount = 0;
   if (gHardLimit != 0 && GetTime() - gStartTime > gHardLimit) gStop = 1;

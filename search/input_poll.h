@@ -8,3 +8,7 @@ extern int gPollCount;
 // line of standard input. "stop" or the end of input sets gStop; any other
 // line is echoed and ignored. Reads only what is already waiting.
 void PollInput();
+
+// Drops what the poll holds of a line that an earlier search began to read:
+// the command loop has read the rest of that line since.
+void ForgetPartialLine();

@@ -12,6 +12,7 @@
 #include "position/try_move.h"
 #include "search/clock.h"
 #include "search/hash_table.h"
+#include "search/input_poll.h"
 #include "search/limits.h"
 #include "search/pv_print.h"
 #include "search/pv_store.h"
@@ -91,6 +92,7 @@ int Iterate(int Depth, int* pScore, tMove* pBestMove) {
   gQNodes = 0;
   gHashFullAge = 0;
   gHashFullCount = 0;
+  ForgetPartialLine();
 
   // Sized like every ply's slice of the move stack, so any position the
   // set-up accepts fits; a root without room to search has no moves.

@@ -18,12 +18,13 @@ class EngineProcess {
   std::string ReadUntilLine(const std::string& Line, int TimeoutMs);
   // Reads everything until the engine closes its output, then reaps it.
   std::string ReadToEnd(int TimeoutMs);
+  // Appends one piece of output if some arrives within TimeoutMs; false if none did.
+  bool ReadSome(std::string& Out, int TimeoutMs);
 
   // Waits for the process to end; the exit status, or -1 if it did not exit normally in time.
   int Wait(int TimeoutMs);
 
  private:
-  bool ReadSome(std::string& Out, int TimeoutMs);
   int pid_ = -1;
   int to_child_ = -1;
   int from_child_ = -1;
