@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <random>
 #include <string>
@@ -13,10 +14,12 @@
 #include "position/board_state.h"
 #include "position/set_board.h"
 #include "search/search_globals.h"
+#include "tests/long_games.h"
 #include "tests/play_move.h"
 #include "tests/position_checks.h"
 #include "tests/random_positions.h"
 #include "tests/reference_moves.h"
+#include "uci/position_command.h"
 
 namespace {
 
@@ -76,6 +79,81 @@ TEST(CompactGameRecords, KeepsThePositionWhereverItHappens) {
       }
     }
   EXPECT_GT(compactions, 100);
+}
+
+// A game far longer than the records, one "moves" line a ply: after every
+// ply the bounds hold, the position is exact and the history in reach of
+// the repetition scan is the game's. The whole game as one line ends the same.
+TEST(LongGame, RandomGameKeepsItsBoundsAndItsHistoryInReach) {
+  for (unsigned seed : {1u, 2u}) {
+    const std::vector<std::string> moves = RandomLongGame(2400, seed);
+    CheckedGame game("startpos", 0);
+    for (const std::string& move : moves) {
+      game.Play(move);
+      ASSERT_EQ(game.Errors(), "") << "seed " << seed;
+    }
+    PositionCommand(("startpos " + MovesLine(moves, moves.size())).c_str());
+    EXPECT_EQ(game.Errors(), "") << "seed " << seed;
+  }
+}
+
+// Knight round trips between pawn pushes repeat positions all game long;
+// at the end the start of the last stretch stands for the third time.
+TEST(LongGame, ThreefoldRepetitionLateInALongGameIsInReach) {
+  const std::vector<std::string> moves = KnightShuffleGame(29, 2);
+  ASSERT_GE(moves.size(), 1500u);
+  CheckedGame game("startpos", 0);
+  for (const std::string& move : moves) {
+    game.Play(move);
+    ASSERT_EQ(game.Errors(), "");
+    if (game.Rule50() <= 99) {
+      ASSERT_EQ(RepetitionsInTheRecords(), game.Repetitions());
+    }
+  }
+  EXPECT_EQ(game.Repetitions(), 2);
+  PositionCommand(("startpos " + MovesLine(moves, moves.size())).c_str());
+  EXPECT_EQ(game.Errors(), "");
+  EXPECT_EQ(RepetitionsInTheRecords(), 2);
+}
+
+// A hundred reversible plies after the last pawn push of a long game.
+TEST(LongGame, FiftyMoveCountLateInALongGameIsExact) {
+  const std::vector<std::string> moves = KnightShuffleGame(29, 25);
+  CheckedGame game("startpos", 0);
+  for (const std::string& move : moves) {
+    game.Play(move);
+    ASSERT_EQ(game.Errors(), "");
+  }
+  EXPECT_EQ(CURRENT.Rule50, 100);
+  PositionCommand(("startpos " + MovesLine(moves, moves.size())).c_str());
+  EXPECT_EQ(game.Errors(), "");
+  EXPECT_EQ(CURRENT.Rule50, 100);
+}
+
+// The FEN's clock at its extremes, then thousands of reversible plies: the
+// count stays exact up to 100 and never overflows (the sanitizer would stop it).
+TEST(LongGame, FiftyMoveCountFromAnyClockSurvivesAnyLength) {
+  const struct {
+    const char* Clock;
+    long long Kept;  // as the set-up keeps it
+  } cases[] = {{"2147483647", INT_MAX - MAX_PLY}, {"-5", -5}, {"95", 95}, {"0", 0}};
+  const std::vector<std::string> shuffle = [] {
+    std::vector<std::string> m;
+    for (int cycle = 0; cycle < 750; cycle++)
+      for (const char* move : {"g1f3", "g8f6", "f3g1", "f6g8"}) m.push_back(move);
+    return m;
+  }();
+  for (const auto& c : cases) {
+    const std::string setup =
+        std::string("fen rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - ") + c.Clock + " 1";
+    CheckedGame game(setup, c.Kept);
+    for (const std::string& move : shuffle) {
+      game.Play(move);
+      ASSERT_EQ(game.Errors(), "") << "clock " << c.Clock;
+    }
+    PositionCommand((setup + " " + MovesLine(shuffle, shuffle.size())).c_str());
+    EXPECT_EQ(game.Errors(), "") << "clock " << c.Clock;
+  }
 }
 
 }  // namespace

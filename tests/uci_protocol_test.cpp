@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "tests/case_name.h"
 #include "tests/engine_process.h"
 
 namespace {
@@ -52,12 +53,7 @@ TEST_P(Dispatch, AnswersExactlyAndExitsCleanly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CommandLoop, Dispatch, testing::ValuesIn(kDispatchCases),
-                         [](const testing::TestParamInfo<DispatchCase>& info) {
-                           std::string n;
-                           for (char c : std::string(info.param.name))
-                             n += isalnum((unsigned char)c) ? c : '_';
-                           return n;
-                         });
+                         [](const auto& info) { return CaseName(info.param.name); });
 
 const std::string kTooLong = "info string line longer than 9999 characters ignored\n";
 
