@@ -55,20 +55,22 @@ TEST_P(Dispatch, AnswersExactlyAndExitsCleanly) {
 INSTANTIATE_TEST_SUITE_P(CommandLoop, Dispatch, testing::ValuesIn(kDispatchCases),
                          [](const auto& info) { return CaseName(info.param.name); });
 
-const std::string kTooLong = "info string line longer than 9999 characters ignored\n";
+const int kLongestLine = 1048576;
+const std::string kTooLong =
+    "info string line longer than " + std::to_string(kLongestLine) + " characters ignored\n";
 
 TEST(CommandLoop, OverLongLineIsRefusedAndTheEngineGoesOn) {
   struct Case {
     std::string line;
     std::string reply;
   } cases[] = {
-      {std::string(20000, 'x'), kTooLong},
+      {std::string(2 * kLongestLine, 'x'), kTooLong},
       // The refused line is not dispatched, even when it starts with a command.
-      {"isready" + std::string(20000, ' '), kTooLong},
-      {"uci" + std::string(10000, 'u'), kTooLong},
-      // 9999 characters still fit.
-      {"isready" + std::string(9999 - 7, ' '), "readyok\n"},
-      {"isready" + std::string(9999 - 6, ' '), kTooLong},
+      {"isready" + std::string(kLongestLine, ' '), kTooLong},
+      {"uci" + std::string(kLongestLine, 'u'), kTooLong},
+      // 1 MiB of characters still fits.
+      {"isready" + std::string(kLongestLine - 7, ' '), "readyok\n"},
+      {"isready" + std::string(kLongestLine - 6, ' '), kTooLong},
   };
   for (const Case& c : cases) {
     int status = -1;
@@ -80,7 +82,7 @@ TEST(CommandLoop, OverLongLineIsRefusedAndTheEngineGoesOn) {
 
 TEST(CommandLoop, OverLongLineEndedByEndOfInput) {
   int status = -1;
-  EXPECT_EQ(RunEngine(std::string(30000, 'y'), &status), kTooLong);
+  EXPECT_EQ(RunEngine(std::string(kLongestLine + 1, 'y'), &status), kTooLong);
   EXPECT_EQ(status, 0);
 }
 
