@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/assertions_enabled.h"
+
 #include "eval/evaluate.h"
 #include "position/board_state.h"
 #include "position/set_board.h"
@@ -10,6 +12,7 @@ namespace {
 class EvaluationAssertionsDeathTest : public testing::Test {
  protected:
   void SetUp() override {
+    SKIP_WITHOUT_ASSERTIONS();
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     ASSERT_TRUE(SetBoard("r3k3/ppp5/8/8/8/8/5PPP/4K2R w - - 0 1"));
   }

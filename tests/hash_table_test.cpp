@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/assertions_enabled.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -276,6 +278,18 @@ TEST_F(HashTable, UpdateKeepsTheLargerEffortWithinOneSearch) {
   EXPECT_EQ(gHashFullCount, 1);
 }
 
+// All four bits of the age count: eight searches later is another search.
+TEST_F(HashTable, UpdateEightSearchesLaterClaimsTheEntryAnew) {
+  At(Sig(9));
+  HashWrite(kMoveA, -100, 100, 0, 5000, 3);
+  gHashAge = 8;
+  HashWrite(kMoveA, -100, 100, 0, 10, 3);
+  EXPECT_EQ(Entry()->Effort, 10);
+  EXPECT_EQ(Entry()->Age, 8);
+  EXPECT_EQ(gHashFullAge, 8);
+  EXPECT_EQ(gHashFullCount, 1);
+}
+
 // Entries of a bucket written under the given ages (-1: left empty) with the
 // given node counts; then a new position is stored under CurrentAge.
 struct tReplaceCase {
@@ -295,6 +309,7 @@ TEST_F(HashTable, ReplacementPrefersEmptyThenStaleThenCheap) {
       {"the greatest age distance wins", {5, 3, 4, 3}, {10, 900, 10, 800}, 6, 3},
       {"ages wrap at sixteen", {15, 0, 1, 1}, {10, 10, 10, 10}, 17, 0},
       {"distance fifteen beats distance one", {1, 3, 2, 1}, {10, 900, 10, 10}, 18, 1},
+      {"distance nine beats distance three", {9, 15, 15, 15}, {10, 10, 10, 10}, 18, 0},
       {"an empty slot before any entry", {5, -1, 0, 5}, {10, 10, 10, 10}, 5, 1},
       {"of several empty slots the last", {-1, 4, -1, 4}, {0, 1, 0, 1}, 9, 2},
       {"empty table: the last slot", {-1, -1, -1, -1}, {0, 0, 0, 0}, 0, 3},
@@ -431,9 +446,7 @@ struct tWriteFault {
 };
 
 TEST_F(HashTable, WritePreconditionsAreAsserted) {
-#ifdef NDEBUG
-  GTEST_SKIP() << "assertions are compiled out";
-#endif
+  SKIP_WITHOUT_ASSERTIONS();
   const tWriteFault cases[] = {
       {10, 10, 10, 1, "Alpha < Beta"},
       {10, 5, 10, 1, "Alpha < Beta"},

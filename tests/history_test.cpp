@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/assertions_enabled.h"
+
 #include <vector>
 
 #include "movegen/move_gen.h"
@@ -133,6 +135,7 @@ TEST(Killers, Update) {
 
 // The reports name the expressions exactly as the contracts state them.
 TEST(HistoryDeathTest, ContractsAreAsserted) {
+  SKIP_WITHOUT_ASSERTIONS();
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   ASSERT_TRUE(SetBoard(START_FEN));
   tMove none;

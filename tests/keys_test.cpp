@@ -7,6 +7,16 @@
 
 namespace {
 
+// The drawing itself, pinned: a slip that keeps the relations between the
+// tables (byte order, bits taken, draw order) still changes these values.
+TEST(Keys, DrawnValuesArePinned) {
+  InitKeys();
+  EXPECT_EQ(gSignatureKey[0][0], 0x8e44cfc587863c56u);
+  EXPECT_EQ(gSignatureKey[11][63], 0x4c2f5c2600d94ae5u);
+  EXPECT_EQ(gCastleEpKey[1], 0x394ffffe211f9faau);
+  EXPECT_EQ(gColorKey, 0x0e01485617ad7b73u);
+}
+
 TEST(Keys, CastleEpKeyIsLinearWithZeroAtZero) {
   InitKeys();
   EXPECT_EQ(gCastleEpKey[0], 0u);

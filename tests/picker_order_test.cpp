@@ -112,6 +112,8 @@ const tOrderCase kOrderCases[] = {
     {"the checking pawn taken by the king, then e.p. from the lower file first",
      "k7/8/8/2PpP3/4K3/8/8/8 w - d6 0 1", GEN_ALL_MOVES,
      "e4d5 e4d3 e4e3 e4f3 e4f4 e4f5 e4d4 c5d6 e5d6"},
+    {"mirrored: Black takes the checking pawn e.p. on the king's side, after the king moves",
+     "8/8/8/3k4/3pP3/5P2/8/7K b - e3 0 1", GEN_CAPTURES, "d5c4 d5e5 d5e6 d5d6 d5c6 d5c5 d4e3"},
     {"an e.p. capture that interposes", "k7/8/r6K/3pP3/8/8/8/8 w - d6 0 1", GEN_ALL_MOVES,
      "e5e6 e5d6 h6g5 h6h5 h6h7 h6g7"},
 };

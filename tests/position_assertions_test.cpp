@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/assertions_enabled.h"
+
 #include <string>
 
 #include "position/attack_table.h"
@@ -24,6 +26,7 @@ std::string Literally(const char* Text) {
 class PositionAssertionsDeathTest : public testing::Test {
  protected:
   void SetUp() override {
+    SKIP_WITHOUT_ASSERTIONS();
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     ASSERT_TRUE(SetBoard(START_FEN));
   }

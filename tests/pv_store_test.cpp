@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/assertions_enabled.h"
+
 #include <functional>
 #include <string>
 
@@ -74,9 +76,7 @@ TEST_F(PvStore, SetUpFreesLeakedNodes) {
 }
 
 TEST_F(PvStore, AllButTheLastFreeNodeCanBeInUse) {
-#ifdef NDEBUG
-  GTEST_SKIP() << "assertions are compiled out";
-#endif
+  SKIP_WITHOUT_ASSERTIONS();
   int list = 0;
   for (int i = 0; i < 9998; i++) list = PvAdd(list, kE2E4);
   EXPECT_EQ(gPvFree, 9999);
@@ -92,9 +92,7 @@ struct tPvFault {
 };
 
 TEST_F(PvStore, FaultsAreAsserted) {
-#ifdef NDEBUG
-  GTEST_SKIP() << "assertions are compiled out";
-#endif
+  SKIP_WITHOUT_ASSERTIONS();
   const char* index = "\\(Index >= 0\\) && \\(Index < 10000\\)";
   const tPvFault cases[] = {
       {"add to a negative index", [] { PvAdd(-1, kE2E4); }, index},

@@ -74,6 +74,8 @@ TEST(SetBoard, DropsCastlingAndEnPassantThatThePlacementDoesNotBack) {
       {"4k3/8/4n3/4p3/8/8/8/4K3 w - e6 0 1", WHITE, 0, 0},       // e6 occupied
       {"4k3/4n3/8/4p3/8/8/8/4K3 w - e6 0 1", WHITE, 0, 0},       // e7 occupied
       {"4k3/8/8/8/8/8/4P3/4K3 b - e3 0 1", BLACK, 0, 0},         // pawn still on e2
+      {"4k3/8/8/8/1P6/8/1N6/4K3 b - b3 0 1", BLACK, 0, 0},       // b2 occupied
+      {"4k3/8/8/8/1P6/8/8/4K3 b - b3 0 1", BLACK, EP_VALID | 1, 0},
       {"4k3/8/8/4pP2/8/8/8/4K3 w - e6 0 1", WHITE, 0x0C, 0},     // a pawn can take
   };
   for (const tFieldCase& c : cases) {

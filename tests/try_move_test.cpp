@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/assertions_enabled.h"
+
 #include <algorithm>
 
 #include "position/board.h"
@@ -93,6 +95,7 @@ TEST(TryMove, PlaysExactlyTheLegalMovesOverRandomGames) {
 
 // The current record's signature is checked on every call, valid move or not.
 TEST(TryMoveDeathTest, ChecksTheSignatureFirst) {
+  SKIP_WITHOUT_ASSERTIONS();
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   ASSERT_TRUE(SetBoard(START_FEN));
   EXPECT_DEATH(

@@ -7,6 +7,7 @@
 
 #include "position/set_board.h"
 #include "search/search_globals.h"
+#include "uci/go_command.h"
 #include "uci/position_command.h"
 #include "uci/print.h"
 #include "uci/read_line.h"
@@ -20,7 +21,7 @@ static bool Begins(const char* Text, const char* Word) {
 bool DispatchLine(const char* Line) {
   while (isspace((unsigned char)*Line)) Line++;
   if (Begins(Line, "go")) {
-    // The search command plugs in here.
+    GoCommand(Line + 2);
   } else if (Begins(Line, "isready")) {
     Print("readyok\n");
   } else if (Begins(Line, "position")) {

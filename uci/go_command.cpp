@@ -1,0 +1,107 @@
+#include "uci/go_command.h"
+
+#include <cctype>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+#include "position/board.h"
+#include "search/iterate.h"
+#include "search/limits.h"
+#include "search/search_globals.h"
+#include "uci/move_text.h"
+#include "uci/print.h"
+
+namespace {
+
+bool Begins(const char* Text, const char* Word) { return strncmp(Text, Word, strlen(Word)) == 0; }
+
+const char* SkipSpace(const char* p) {
+  while (isspace((unsigned char)*p)) p++;
+  return p;
+}
+
+const char* SkipToken(const char* p) {
+  while (*p && !isspace((unsigned char)*p)) p++;
+  return p;
+}
+
+// The value token after a keyword: strtol in base 10, saturated to 32 bits,
+// a negative value taken as 0. Moves p past the token.
+int ReadValue(const char*& p) {
+  p = SkipSpace(p);
+  const long v = strtol(p, nullptr, 10);
+  p = SkipToken(p);
+  if (v < 0) return 0;
+  return v > INT_MAX ? INT_MAX : (int)v;
+}
+
+}  // namespace
+
+void AllotTime(int Time, int Increment, int MovesToGo) {
+  if (Time <= 0 && Increment <= 0) return;
+  const long long moves = MovesToGo > 0 ? (long long)MovesToGo + 1 : Increment > 0 ? 35 : 40;
+  // In 64 bits, so that no clock can overflow the base and a larger clock
+  // never gives a smaller limit.
+  const long long base = Time / moves + Increment;
+  gSoftLimit = (u64)(base * 0.5);
+  const u64 hard = (u64)((double)base + (double)base);
+  const u64 share = (u64)(Time * (Time <= 2999 ? 0.5 : 0.8));
+  gHardLimit = hard < share ? hard : share;
+}
+
+void GoCommand(const char* Text) {
+  int time[2] = {(int)TIME_INFINITE, (int)TIME_INFINITE};
+  int increment[2] = {0, 0};
+  int moves_to_go = 0;
+  int depth = 0;
+  int move_time = 0;
+  bool move_time_given = false;
+  gSoftLimit = TIME_INFINITE;
+  gHardLimit = TIME_INFINITE;
+
+  // Tried in this order, each as a prefix of the token.
+  const struct {
+    const char* Word;
+    int* Value;
+  } keywords[] = {
+      {"movetime", &move_time},       {"wtime", &time[WHITE]},     {"btime", &time[BLACK]},
+      {"winc", &increment[WHITE]},    {"binc", &increment[BLACK]}, {"depth", &depth},
+      {"movestogo", &moves_to_go},
+  };
+
+  // Every token is looked at, an empty one at the end of the line included.
+  const char* p = Text;
+  do {
+    p = SkipSpace(p);
+    bool known = false;
+    for (const auto& k : keywords)
+      if (Begins(p, k.Word)) {
+        p += strlen(k.Word);
+        *k.Value = ReadValue(p);
+        if (k.Value == &move_time) move_time_given = true;
+        known = true;
+        break;
+      }
+    if (known) continue;
+    if (Begins(p, "infinite")) {
+      p += strlen("infinite");
+    } else {
+      // The user's text is an argument, never a format.
+      Print("info string skipped \"%s\"\n", p);
+      p = SkipToken(p);
+    }
+  } while (*p);
+
+  // A move time is the hard limit itself; the clocks are shared out only without one.
+  if (move_time_given) gHardLimit = (u64)move_time;
+  if (gHardLimit == TIME_INFINITE) AllotTime(time[gColor], increment[gColor], moves_to_go);
+
+  int score = 0;
+  tMove best;
+  best.All = 0;  // stays so when the root has no legal move
+  Iterate(depth, &score, &best);
+  Print("bestmove ");
+  Print("%s ", best.All != 0 ? UciMoveString(best) : "0000");
+  Print("\n");
+}
