@@ -42,8 +42,9 @@ static void PlayMoves(const char* Text) {
     tMove move;
     if (!MatchMove(Text, move)) break;
     PrepareNextMove();  // so that the ply's move list is empty when the next is entered
-    [[maybe_unused]] const bool Valid = TryMove(move);
+    const bool Valid = TryMove(move);
     ASSERT(Valid);
+    if (!Valid) break;
     gHashAge++;
     Text = SkipToken(Text);
   }
