@@ -16,6 +16,8 @@ class EngineProcess {
   std::string ReadAvailable(int TimeoutMs);
   // Reads until a line equal to Line has arrived (or TimeoutMs passes); returns all read.
   std::string ReadUntilLine(const std::string& Line, int TimeoutMs);
+  // The same for a whole line that begins with Prefix.
+  std::string ReadUntilLineStarting(const std::string& Prefix, int TimeoutMs);
   // Reads everything until the engine closes its output, then reaps it.
   std::string ReadToEnd(int TimeoutMs);
 
@@ -24,6 +26,7 @@ class EngineProcess {
 
  private:
   bool ReadSome(std::string& Out, int TimeoutMs);
+  std::string ReadUntil(const std::string& Prefix, bool Whole, int TimeoutMs);
   int pid_ = -1;
   int to_child_ = -1;
   int from_child_ = -1;
