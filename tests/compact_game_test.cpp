@@ -13,6 +13,8 @@
 #include "position/board.h"
 #include "position/board_state.h"
 #include "position/set_board.h"
+#include "search/iterate.h"
+#include "search/limits.h"
 #include "search/search_globals.h"
 #include "tests/long_games.h"
 #include "tests/play_move.h"
@@ -93,6 +95,21 @@ TEST(LongGame, RandomGameKeepsItsBoundsAndItsHistoryInReach) {
       ASSERT_EQ(game.Errors(), "") << "seed " << seed;
     }
     PositionCommand(("startpos " + MovesLine(moves, moves.size())).c_str());
+    EXPECT_EQ(game.Errors(), "") << "seed " << seed;
+
+    // A search on top of the compacted records leaves them as it found them.
+    const tPositionSnapshot before = TakeSnapshot();
+    const std::vector<tBoardState> records(gBoardState, gBoardState + gPlyIx + 1);
+    const std::vector<tMove> legal = ReferenceLegalMoves();
+    gSoftLimit = gHardLimit = TIME_INFINITE;
+    tMove best;
+    best.All = 0;
+    Iterate(3, nullptr, &best);
+    EXPECT_TRUE(std::any_of(legal.begin(), legal.end(), [&](tMove m) { return m.All == best.All; }))
+        << "seed " << seed;
+    EXPECT_EQ(SnapshotDifference(before, TakeSnapshot()), "") << "seed " << seed;
+    for (int ply = 0; ply < gPlyIx; ply++)
+      EXPECT_EQ(gBoardState[ply].Signature, records[ply].Signature) << "seed " << seed;
     EXPECT_EQ(game.Errors(), "") << "seed " << seed;
   }
 }

@@ -140,6 +140,13 @@ int EngineProcess::Wait(int TimeoutMs) {
   return status_;
 }
 
+std::string BestMove(const std::string& Output) {
+  const size_t at = Output.rfind("bestmove ");
+  if (at == std::string::npos) return "";
+  const size_t start = at + 9, end = Output.find_first_of(" \n", start);
+  return Output.substr(start, end - start);
+}
+
 std::string RunEngine(const std::string& Input, int* ExitStatus) {
   EngineProcess engine;
   engine.Send(Input);

@@ -34,5 +34,8 @@ class EngineProcess {
   int status_ = -1;
 };
 
+// The move of the last "bestmove" line in Output; empty when there is none.
+std::string BestMove(const std::string& Output);
+
 // Runs the engine on Input with end of input after it; returns its output and exit status.
 std::string RunEngine(const std::string& Input, int* ExitStatus);

@@ -47,14 +47,6 @@ const tLongGame& Game() {
   return game;
 }
 
-// The move of the "bestmove" line in Output; empty when there is none.
-std::string BestMove(const std::string& Output) {
-  const size_t at = Output.rfind("bestmove ");
-  if (at == std::string::npos) return "";
-  const size_t start = at + 9, end = Output.find_first_of(" \n", start);
-  return Output.substr(start, end - start);
-}
-
 // The score of the last "info depth" line in centipawns, a mate as +-100000.
 int LastScore(const std::string& Output) {
   const size_t line = Output.rfind("info depth ");

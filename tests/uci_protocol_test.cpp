@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
+#include "position/set_board.h"
 #include "tests/case_name.h"
 #include "tests/engine_process.h"
+#include "tests/position_text.h"
+#include "tests/reference_moves.h"
 
 namespace {
 
@@ -109,6 +113,16 @@ TEST(CommandLoop, AnswersInteractivelyAndPrintsNothingUnasked) {
   engine.Send("quit\n");
   EXPECT_EQ(engine.ReadToEnd(10000), "");
   EXPECT_EQ(engine.Wait(10000), 0);
+}
+
+TEST(CommandLoop, GoBeforeAnyPositionSearchesTheStartPosition) {
+  ASSERT_TRUE(SetBoard(START_FEN));
+  std::set<std::string> legal;
+  for (tMove m : ReferenceLegalMoves()) legal.insert(MoveText(m));
+  EngineProcess engine;
+  engine.Send("go depth 2\n");
+  const std::string out = engine.ReadUntilLineStarting("bestmove ", 60000);
+  EXPECT_EQ(legal.count(BestMove(out)), 1u) << out;
 }
 
 TEST(CommandLoop, EndOfInputEndsTheProcess) {
