@@ -2,9 +2,10 @@
 #   make run   - build the release engine and start it (build/release/quelm)
 #   make test  - build the checked flavour and run every test
 #   make bench - perft speed of the release build
+#   make bench-search - search speed and node signature of the release build
 JOBS ?= $(shell nproc)
 
-.PHONY: run release checked test bench clean
+.PHONY: run release checked test bench bench-search clean
 
 release:
 	cmake -S . -B build/release -DQUELM_FLAVOUR=release -DQUELM_WERROR=ON >/dev/null
@@ -23,6 +24,10 @@ test: checked
 
 bench:
 	@tools/bench-perft.sh
+
+bench-search:
+	@$(MAKE) --no-print-directory release >/dev/null
+	@build/release/quelm-bench
 
 clean:
 	rm -rf build

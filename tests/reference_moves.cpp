@@ -180,6 +180,12 @@ bool ReferenceIsLegal(tMove Move) {
   return !Attacked(b, KingSquare(b, b.Color), b.Color ^ 1);
 }
 
+bool ReferenceGivesCheck(tMove Move) {
+  tPlain b = CopyEngine();
+  Apply(b, Move);
+  return Attacked(b, KingSquare(b, b.Color ^ 1), b.Color);
+}
+
 std::vector<tMove> ReferenceLegalMoves() {
   std::vector<tMove> legal;
   for (tMove m : ReferencePseudoMoves())

@@ -18,6 +18,9 @@ std::vector<tMove> ReferencePseudoMoves();
 // Whether the pseudo move leaves the mover's king unattacked.
 bool ReferenceIsLegal(tMove Move);
 
+// Whether the move attacks the opponent's king once it is played.
+bool ReferenceGivesCheck(tMove Move);
+
 // The legal moves, in a fixed order (by origin square, then generation order).
 std::vector<tMove> ReferenceLegalMoves();
 

@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "position/set_board.h"
+#include "position/board.h"
+#include "position/make_move.h"
 #include "tests/play_move.h"
+#include "tests/random_positions.h"
 #include "tests/reference_moves.h"
 
 namespace {
@@ -55,6 +58,24 @@ TEST(ReferenceMoves, EveryPromotionPieceWithAndWithoutCapture) {
   for (tMove m : ReferenceLegalMoves()) texts.push_back(MoveText(m));
   for (const char* t : {"a7a8q", "a7a8r", "a7a8b", "a7a8n", "a7b8q", "a7b8r", "a7b8b", "a7b8n"})
     EXPECT_NE(std::find(texts.begin(), texts.end(), t), texts.end()) << t;
+}
+
+// The check test on the plain copy agrees with the move played: direct and
+// discovered checks, castling, en passant and promotions alike.
+TEST(ReferenceMoves, GivesCheckAgreesWithTheMovePlayed) {
+  tRandomGames games;
+  games.GamesPerFen = 3;
+  int checks = 0;
+  ForEachRandomPosition(games, [&] {
+    for (tMove m : ReferenceLegalMoves()) {
+      const bool predicted = ReferenceGivesCheck(m);
+      PlayMove(m);
+      EXPECT_EQ(predicted, ReferenceInCheck(gColor)) << MoveText(m) << " in " << CurrentFen();
+      UndoNextMove();
+      checks += predicted;
+    }
+  });
+  EXPECT_GT(checks, 100);
 }
 
 }  // namespace
