@@ -48,8 +48,9 @@ int FindKing(const tCells& b, int color) {
   return -1;
 }
 
-// What the piece lists (one king, at most 15 of a kind) and the picker can handle.
-bool FitsTheLists(const tCells& b, int SideToMove) {
+// Why the piece lists (one king, at most 15 of a kind) and the picker
+// cannot hold the placement; null when they can.
+const char* ListsRefusal(const tCells& b, int SideToMove) {
   int count[6][2] = {};
   for (int s = 0; s < 128; s++)
     if (IsOnBoard(s) && b.At[s]) {
@@ -57,7 +58,7 @@ bool FitsTheLists(const tCells& b, int SideToMove) {
       static const char Types[] = "PNBRQK";
       const int type = (int)(strchr(Types, toupper((unsigned char)c)) - Types);
       count[type][LetterColor(c)]++;
-      if (type == P && IsBackRank(s)) return false;
+      if (type == P && IsBackRank(s)) return "a pawn on the first or last rank";
     }
   for (int color = WHITE; color <= BLACK; color++) {
     int total = 0;
@@ -67,11 +68,15 @@ bool FitsTheLists(const tCells& b, int SideToMove) {
     for (int type = N; type <= R; type++)
       if (count[type][color] > 2) promoted += count[type][color] - 2;
     if (count[Q][color] > 1) promoted += count[Q][color] - 1;
-    if (count[K][color] != 1 || pawns > 8 || total > 16 || promoted > 8 - pawns) return false;
+    if (count[K][color] != 1) return "not one king of each colour";
+    if (pawns > 8 || total > 16 || promoted > 8 - pawns) return "more pieces than a side can have";
   }
   const int them = SideToMove ^ 1;
-  if (CountAttackers(b, FindKing(b, them), SideToMove) > 0) return false;
-  return CountAttackers(b, FindKing(b, SideToMove), them) <= 2;
+  if (CountAttackers(b, FindKing(b, them), SideToMove) > 0)
+    return "the side not to move is in check";
+  if (CountAttackers(b, FindKing(b, SideToMove), them) > 2)
+    return "more than two pieces give check";
+  return nullptr;
 }
 
 // A right stands only with the king and that rook on their start squares.
@@ -106,9 +111,23 @@ int ReadClock(const char* Text) {
   return (int)v;
 }
 
+bool Refuse(const char** Reason, const char* Why) {
+  if (Reason) *Reason = Why;
+  return false;
+}
+
+// Why the placement character c, read at file of its rank, cannot stand there.
+const char* PlacementFault(char c, int file) {
+  if (IsPieceLetter(c) || (c >= '1' && c <= '8')) return "a rank of more than eight squares";
+  if (c == 0) return "the placement ends early";
+  if (c == '/' || (c == ' ' && file < 8)) return "a rank of fewer than eight squares";
+  if (c == ' ') return "fewer than eight ranks";
+  return "an unknown character in the placement";
+}
+
 }  // namespace
 
-bool ReadFen(const char* Fen, tFenPosition& Out) {
+bool ReadFen(const char* Fen, tFenPosition& Out, const char** Reason) {
   memset(&Out, 0, sizeof Out);
   tCells b;
   memset(b.At, 0, sizeof b.At);
@@ -117,20 +136,23 @@ bool ReadFen(const char* Fen, tFenPosition& Out) {
   int file = 0, rank = 7;
   while (!(rank == 0 && file == 8)) {
     const char c = *p++;
-    if (IsPieceLetter(c)) {
-      if (file >= 8) return false;
+    if (IsPieceLetter(c) && file < 8) {
       b.At[16 * rank + file++] = c;
-    } else if (c >= '1' && c <= '8') {
+    } else if (c >= '1' && c <= '8' && file + (c - '0') <= 8) {
       file += c - '0';
-      if (file > 8) return false;
     } else if (c == '/' && file == 8) {
       rank--;
       file = 0;
     } else {
-      return false;
+      return Refuse(Reason, PlacementFault(c, file));
     }
   }
-  if (p[0] != ' ' || (p[1] != 'w' && p[1] != 'b')) return false;
+  if (IsPieceLetter(p[0]) || isdigit((unsigned char)p[0]))
+    return Refuse(Reason, "a rank of more than eight squares");
+  if (p[0] == '/') return Refuse(Reason, "more than eight ranks");
+  if (p[0] == 0) return Refuse(Reason, "no side to move");
+  if (p[0] != ' ') return Refuse(Reason, "no blank after the placement");
+  if (p[1] != 'w' && p[1] != 'b') return Refuse(Reason, "a side to move other than w or b");
   Out.Color = p[1] == 'w' ? WHITE : BLACK;
   p += 2;
 
@@ -166,8 +188,9 @@ bool ReadFen(const char* Fen, tFenPosition& Out) {
     }
   }
 
-  if (ep_square >= 0 && ep_square >> 4 != (Out.Color == WHITE ? 5 : 2)) return false;
-  if (!FitsTheLists(b, Out.Color)) return false;
+  if (ep_square >= 0 && ep_square >> 4 != (Out.Color == WHITE ? 5 : 2))
+    return Refuse(Reason, "an en-passant square on the wrong rank");
+  if (const char* why = ListsRefusal(b, Out.Color)) return Refuse(Reason, why);
 
   Out.CastleEp = BackedCastling(b, rights);
   if (ep_square >= 0 && EnPassantBacked(b, ep_square, Out.Color))

@@ -12,6 +12,7 @@ struct tFenPosition {
 // after the side letter end the reading, keeping what was read). Returns
 // false for a FEN that cannot be set up: a faulty placement or side field,
 // an e.p. square on the wrong rank, or a position the piece lists and the
-// move picker cannot hold. Castling rights without their king and rook,
-// and an e.p. square without its double-pushed pawn, are dropped.
-bool ReadFen(const char* Fen, tFenPosition& Out);
+// move picker cannot hold; *Reason (when given) then says why, in a few
+// words. Castling rights without their king and rook, and an e.p. square
+// without its double-pushed pawn, are dropped.
+bool ReadFen(const char* Fen, tFenPosition& Out, const char** Reason = nullptr);

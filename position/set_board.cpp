@@ -43,9 +43,9 @@ void SetPiece(int file, int rank, char Letter) {
   AttackersArrive(s, p, color);
 }
 
-bool SetBoard(const char* Fen) {
+bool SetBoard(const char* Fen, const char** Reason) {
   tFenPosition fen;
-  if (!ReadFen(Fen, fen)) return false;
+  if (!ReadFen(Fen, fen, Reason)) return false;
 
   gPlyIx = 0;
   gMoveIx = 0;

@@ -4,8 +4,8 @@ inline constexpr char START_FEN[] = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR
 
 // Sets up the position of a FEN text (reading no further than the half-move
 // clock) and resets the game state. Returns false, changing nothing, for a
-// FEN that cannot be set up.
-bool SetBoard(const char* Fen);
+// FEN that cannot be set up, with *Reason (when given) saying why.
+bool SetBoard(const char* Fen, const char** Reason = nullptr);
 
 // Places the piece of a FEN letter on 16 * rank + file, in the lists and in
 // the attack tables. A blank places nothing.

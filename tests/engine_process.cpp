@@ -84,15 +84,29 @@ std::string EngineProcess::ReadAvailable(int TimeoutMs) {
   return out;
 }
 
-std::string EngineProcess::ReadUntilLine(const std::string& Line, int TimeoutMs) {
+// Whether Out holds a whole line that begins with Prefix (and is Prefix itself when Whole).
+static bool HasLine(const std::string& Out, const std::string& Prefix, bool Whole) {
+  size_t at = 0;
+  for (size_t end; (end = Out.find('\n', at)) != std::string::npos; at = end + 1)
+    if (Out.compare(at, Prefix.size(), Prefix) == 0 && (!Whole || end - at == Prefix.size()))
+      return true;
+  return false;
+}
+
+std::string EngineProcess::ReadUntil(const std::string& Prefix, bool Whole, int TimeoutMs) {
   std::string out;
   long long end = NowMs() + TimeoutMs;
-  const std::string needle = Line + "\n";
-  while (out.compare(0, needle.size(), needle) != 0 &&
-         out.find("\n" + needle) == std::string::npos) {
+  while (!HasLine(out, Prefix, Whole))
     if (!ReadSome(out, (int)(end - NowMs()))) break;
-  }
   return out;
+}
+
+std::string EngineProcess::ReadUntilLine(const std::string& Line, int TimeoutMs) {
+  return ReadUntil(Line, true, TimeoutMs);
+}
+
+std::string EngineProcess::ReadUntilLineStarting(const std::string& Prefix, int TimeoutMs) {
+  return ReadUntil(Prefix, false, TimeoutMs);
 }
 
 std::string EngineProcess::ReadToEnd(int TimeoutMs) {
@@ -124,6 +138,13 @@ int EngineProcess::Wait(int TimeoutMs) {
     usleep(2000);
   }
   return status_;
+}
+
+std::string BestMove(const std::string& Output) {
+  const size_t at = Output.rfind("bestmove ");
+  if (at == std::string::npos) return "";
+  const size_t start = at + 9, end = Output.find_first_of(" \n", start);
+  return Output.substr(start, end - start);
 }
 
 std::string RunEngine(const std::string& Input, int* ExitStatus) {

@@ -16,6 +16,8 @@ class EngineProcess {
   std::string ReadAvailable(int TimeoutMs);
   // Reads until a line equal to Line has arrived (or TimeoutMs passes); returns all read.
   std::string ReadUntilLine(const std::string& Line, int TimeoutMs);
+  // The same for a whole line that begins with Prefix.
+  std::string ReadUntilLineStarting(const std::string& Prefix, int TimeoutMs);
   // Reads everything until the engine closes its output, then reaps it.
   std::string ReadToEnd(int TimeoutMs);
   // Appends one piece of output if some arrives within TimeoutMs; false if none did.
@@ -25,12 +27,16 @@ class EngineProcess {
   int Wait(int TimeoutMs);
 
  private:
+  std::string ReadUntil(const std::string& Prefix, bool Whole, int TimeoutMs);
   int pid_ = -1;
   int to_child_ = -1;
   int from_child_ = -1;
   bool reaped_ = false;
   int status_ = -1;
 };
+
+// The move of the last "bestmove" line in Output; empty when there is none.
+std::string BestMove(const std::string& Output);
 
 // Runs the engine on Input with end of input after it; returns its output and exit status.
 std::string RunEngine(const std::string& Input, int* ExitStatus);

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
+#include "position/set_board.h"
+#include "tests/case_name.h"
 #include "tests/engine_process.h"
+#include "tests/position_text.h"
+#include "tests/reference_moves.h"
 
 namespace {
 
@@ -52,27 +57,24 @@ TEST_P(Dispatch, AnswersExactlyAndExitsCleanly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CommandLoop, Dispatch, testing::ValuesIn(kDispatchCases),
-                         [](const testing::TestParamInfo<DispatchCase>& info) {
-                           std::string n;
-                           for (char c : std::string(info.param.name))
-                             n += isalnum((unsigned char)c) ? c : '_';
-                           return n;
-                         });
+                         [](const auto& info) { return CaseName(info.param.name); });
 
-const std::string kTooLong = "info string line longer than 9999 characters ignored\n";
+const int kLongestLine = 1048576;
+const std::string kTooLong =
+    "info string line longer than " + std::to_string(kLongestLine) + " characters ignored\n";
 
 TEST(CommandLoop, OverLongLineIsRefusedAndTheEngineGoesOn) {
   struct Case {
     std::string line;
     std::string reply;
   } cases[] = {
-      {std::string(20000, 'x'), kTooLong},
+      {std::string(2 * kLongestLine, 'x'), kTooLong},
       // The refused line is not dispatched, even when it starts with a command.
-      {"isready" + std::string(20000, ' '), kTooLong},
-      {"uci" + std::string(10000, 'u'), kTooLong},
-      // 9999 characters still fit.
-      {"isready" + std::string(9999 - 7, ' '), "readyok\n"},
-      {"isready" + std::string(9999 - 6, ' '), kTooLong},
+      {"isready" + std::string(kLongestLine, ' '), kTooLong},
+      {"uci" + std::string(kLongestLine, 'u'), kTooLong},
+      // 1 MiB of characters still fits.
+      {"isready" + std::string(kLongestLine - 7, ' '), "readyok\n"},
+      {"isready" + std::string(kLongestLine - 6, ' '), kTooLong},
   };
   for (const Case& c : cases) {
     int status = -1;
@@ -84,7 +86,7 @@ TEST(CommandLoop, OverLongLineIsRefusedAndTheEngineGoesOn) {
 
 TEST(CommandLoop, OverLongLineEndedByEndOfInput) {
   int status = -1;
-  EXPECT_EQ(RunEngine(std::string(30000, 'y'), &status), kTooLong);
+  EXPECT_EQ(RunEngine(std::string(kLongestLine + 1, 'y'), &status), kTooLong);
   EXPECT_EQ(status, 0);
 }
 
@@ -111,6 +113,16 @@ TEST(CommandLoop, AnswersInteractivelyAndPrintsNothingUnasked) {
   engine.Send("quit\n");
   EXPECT_EQ(engine.ReadToEnd(10000), "");
   EXPECT_EQ(engine.Wait(10000), 0);
+}
+
+TEST(CommandLoop, GoBeforeAnyPositionSearchesTheStartPosition) {
+  ASSERT_TRUE(SetBoard(START_FEN));
+  std::set<std::string> legal;
+  for (tMove m : ReferenceLegalMoves()) legal.insert(MoveText(m));
+  EngineProcess engine;
+  engine.Send("go depth 2\n");
+  const std::string out = engine.ReadUntilLineStarting("bestmove ", 60000);
+  EXPECT_EQ(legal.count(BestMove(out)), 1u) << out;
 }
 
 TEST(CommandLoop, EndOfInputEndsTheProcess) {

@@ -8,8 +8,10 @@
 #include "position/set_board.h"
 #include "search/search_globals.h"
 #include "uci/go_command.h"
+#include "uci/position_command.h"
 #include "uci/print.h"
 #include "uci/read_line.h"
+#include "uci/setoption_command.h"
 
 // A command is recognised by its first letters, so "isreadyx" counts as "isready".
 static bool Begins(const char* Text, const char* Word) {
@@ -23,9 +25,9 @@ bool DispatchLine(const char* Line) {
   } else if (Begins(Line, "isready")) {
     Print("readyok\n");
   } else if (Begins(Line, "position")) {
-    // The position command plugs in here.
+    PositionCommand(Line + 8);
   } else if (Begins(Line, "setoption")) {
-    // The option command plugs in here.
+    SetOptionCommand(Line + 9);
   } else if (Begins(Line, "stop")) {
     gStop = 1;
   } else if (Begins(Line, "quit")) {

@@ -1,6 +1,8 @@
 #pragma once
 
-enum { BufferSize = 10000 };  // command line buffer: 9999 characters and the NUL
+// Command line buffer: 1 MiB of characters and the NUL, so that a "position"
+// line with a move list of a very long game (some 5 characters a ply) fits.
+enum { BufferSize = (1 << 20) + 1 };
 
 // Reads and dispatches command lines until "quit" or end of input; never returns.
 [[noreturn]] void CommandLoop();
