@@ -7,19 +7,15 @@
 
 #include "position/set_board.h"
 #include "search/search_globals.h"
+#include "uci/command_text.h"
 #include "uci/go_command.h"
 #include "uci/position_command.h"
 #include "uci/print.h"
 #include "uci/read_line.h"
 #include "uci/setoption_command.h"
 
-// A command is recognised by its first letters, so "isreadyx" counts as "isready".
-static bool Begins(const char* Text, const char* Word) {
-  return strncmp(Text, Word, strlen(Word)) == 0;
-}
-
 bool DispatchLine(const char* Line) {
-  while (isspace((unsigned char)*Line)) Line++;
+  Line = SkipSpace(Line);
   if (Begins(Line, "go")) {
     GoCommand(Line + 2);
   } else if (Begins(Line, "isready")) {

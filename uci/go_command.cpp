@@ -1,39 +1,24 @@
 #include "uci/go_command.h"
 
-#include <cctype>
-#include <climits>
-#include <cstdlib>
 #include <cstring>
 
 #include "position/board.h"
 #include "search/iterate.h"
 #include "search/limits.h"
 #include "search/search_globals.h"
+#include "uci/command_text.h"
 #include "uci/move_text.h"
 #include "uci/print.h"
 
 namespace {
 
-bool Begins(const char* Text, const char* Word) { return strncmp(Text, Word, strlen(Word)) == 0; }
-
-const char* SkipSpace(const char* p) {
-  while (isspace((unsigned char)*p)) p++;
-  return p;
-}
-
-const char* SkipToken(const char* p) {
-  while (*p && !isspace((unsigned char)*p)) p++;
-  return p;
-}
-
 // The value token after a keyword: strtol in base 10, saturated to 32 bits,
 // a negative value taken as 0. Moves p past the token.
 int ReadValue(const char*& p) {
   p = SkipSpace(p);
-  const long v = strtol(p, nullptr, 10);
+  const int v = ReadNumber(p);
   p = SkipToken(p);
-  if (v < 0) return 0;
-  return v > INT_MAX ? INT_MAX : (int)v;
+  return v < 0 ? 0 : v;
 }
 
 }  // namespace
