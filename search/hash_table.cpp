@@ -2,7 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <new>
+#include <cstdlib>
 
 #include "position/assertion.h"
 #include "position/board_state.h"
@@ -20,16 +20,16 @@ static const int HASH_MIN_BYTES = 128;
 
 // Puts a fresh empty table in place of the current one. When the allocator
 // refuses, nothing changes: the old table keeps serving the search.
+// Zeroed memory from the allocator is empty already: a fresh large block
+// comes as untouched zero pages, so start-up does not wait for a clearing loop.
 static bool HashAllocate(int Bytes) {
   std::size_t blocks = (std::size_t)Bytes / 64;
-  char* memory = new (std::nothrow) char[blocks * 64];
+  char* memory = (char*)calloc(blocks, 64);
   if (memory == nullptr) return false;
-  delete[] gHashMemory;
+  free(gHashMemory);
   gHashMemory = memory;
   gHashEntries = (int)(4 * blocks - 4);
   gHashTable = (tHashEntry*)(((uintptr_t)memory + 64) & ~(uintptr_t)63);
-  // An empty slot's other fields are never read.
-  for (int i = 0; i < gHashEntries; i++) gHashTable[i].Lock = 0;
   return true;
 }
 
