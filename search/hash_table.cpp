@@ -15,6 +15,10 @@ tHashEntry* gHashTable = nullptr;
 int gHashEntries = 0;
 int gHashAge = 0;
 
+// The remainder by the entry count without a division: with M the rounded-up
+// 2^64 / n, the high half of (M * x mod 2^64) * n is x mod n for every 32-bit x.
+static u64 gHashEntriesInverse = 0;
+
 // One bucket for the entries and one given up to the alignment.
 static const int HASH_MIN_BYTES = 128;
 
@@ -29,6 +33,7 @@ static bool HashAllocate(int Bytes) {
   free(gHashMemory);
   gHashMemory = memory;
   gHashEntries = (int)(4 * blocks - 4);
+  gHashEntriesInverse = UINT64_MAX / (u32)gHashEntries + 1;
   gHashTable = (tHashEntry*)(((uintptr_t)memory + 64) & ~(uintptr_t)63);
   return true;
 }
@@ -40,9 +45,13 @@ void HashSetSize(int Bytes) {
 }
 
 static tHashEntry* HashBucket(u64 Signature) {
-  u32 first = ((u32)(Signature >> 32) % (u32)gHashEntries) & ~3u;
+  const u64 low = gHashEntriesInverse * (u32)(Signature >> 32);
+  const u32 first = (u32)(((unsigned __int128)low * (u32)gHashEntries) >> 64) & ~3u;
+  ASSERT(first == (((u32)(Signature >> 32) % (u32)gHashEntries) & ~3u));
   return gHashTable + first;
 }
+
+void HashPrefetch() { __builtin_prefetch(HashBucket(CURRENT.Signature)); }
 
 // Generations since the entry was last claimed, 0 to 15.
 static int HashAgeDistance(const tHashEntry& Entry) { return (gHashAge - Entry.Age) & 15; }
