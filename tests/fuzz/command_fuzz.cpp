@@ -1,7 +1,6 @@
-// Whole command input, split into lines the way the command loop reads it
-// (LF and CR end a line, empty lines are skipped, a line over 1 MiB is
-// refused) and handed to the dispatcher, which sees each line up to its
-// first NUL. Only a "position" line that was not refused may change the
+// Whole command input, read into lines by the command loop's own reader
+// (a line over 1 MiB is refused, as the loop does) and handed to the
+// dispatcher, which sees each line up to its first NUL. Only a "position" line that was not refused may change the
 // position, and the position it leaves agrees with the recomputations and
 // the brute-force generator. Every "go" prints exactly one "bestmove",
 // legal in the position searched ("0000" when it has none), and leaves the
@@ -35,6 +34,7 @@
 #include "uci/command_loop.h"
 #include "uci/command_text.h"
 #include "uci/print.h"
+#include "uci/read_line.h"
 
 namespace {
 
@@ -135,14 +135,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   TakeOutput();
   gSearches = 0;
 
-  const char* text = reinterpret_cast<const char*>(Data);
-  size_t start = 0;
-  for (size_t i = 0; i <= Size; i++) {
-    if (i < Size && text[i] != '\n' && text[i] != '\r') continue;
-    const std::string raw(text + start, i - start);
-    start = i + 1;
-    if (raw.empty() || raw.size() >= BufferSize) continue;
-    Dispatch(raw.substr(0, raw.find('\0')));
-  }
+  FILE* input = fmemopen(const_cast<uint8_t*>(Data), Size, "r");
+  if (input == nullptr) return 0;  // an empty input
+  static char Line[BufferSize];
+  bool overflow = false;
+  while (ReadLine(input, Line, BufferSize, &overflow))
+    if (!overflow) Dispatch(Line);
+  fclose(input);
   return 0;
 }
