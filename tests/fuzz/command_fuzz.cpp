@@ -8,8 +8,8 @@
 //
 // Some changes keep each input cheap and inside this process: "quit"
 // lines are not dispatched; every "go" line gets " 0 depth D" appended,
-// D 1 to 3 by the line's length, which bounds the search whatever precedes
-// it (the 0 fills a keyword still waiting for its value), and only the
+// D 1 to 6 (below), which bounds the search whatever precedes it (the 0
+// fills a keyword still waiting for its value), and only the
 // first four "go" lines of an input search; numbers above 16 in
 // "setoption" lines are written as 16, so that no input spends its time
 // clearing a 1000 MiB table.
@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "eval/eval_caches.h"
+#include "position/board.h"
 #include "position/set_board.h"
 #include "search/hash_table.h"
 #include "tests/fuzz/fuzz_support.h"
@@ -70,6 +71,14 @@ std::string CapNumbers(const std::string& Line) {
   return out;
 }
 
+// 1 to 3 by the line's length; 3 more with few pieces, where a deeper
+// search stays cheap and mates come within reach.
+int SearchDepth(const std::string& Line) {
+  int pieces = 0;
+  for (int s = 0; s < 128; s++) pieces += IsOnBoard(s) && IS_PIECE(gBoard[s]);
+  return 1 + (int)(Line.size() % 3) + (pieces <= 8 ? 3 : 0);
+}
+
 // The "bestmove" lines of Output.
 std::vector<std::string> BestMoveLines(const std::string& Output) {
   std::vector<std::string> lines;
@@ -96,7 +105,7 @@ void Dispatch(const std::string& Seen) {
   if (Begins(command, "quit")) return;
   const bool go = Begins(command, "go");
   if (go && ++gSearches > kSearchesPerInput) return;
-  const std::string line = go ? Seen + " 0 depth " + std::to_string(1 + Seen.size() % 3)
+  const std::string line = go ? Seen + " 0 depth " + std::to_string(SearchDepth(Seen))
                            : Begins(command, "setoption") ? CapNumbers(Seen)
                                                           : Seen;
   const bool may_set_up = Begins(command, "position");
