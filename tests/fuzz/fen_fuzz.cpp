@@ -10,6 +10,7 @@
 #include "position/board_state.h"
 #include "position/make_move.h"
 #include "position/set_board.h"
+#include "search/draw_rules.h"
 #include "search/hash_table.h"
 #include "search/score.h"
 #include "tests/fuzz/fuzz_support.h"
@@ -41,8 +42,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   }
 
   CheckPosition("set up");
-  const int v = Evaluate(-SCORE_INF, SCORE_INF);
-  if (v <= -SCORE_MATE_BOUND || v >= SCORE_MATE_BOUND) FuzzFail("evaluation out of range");
+  // Evaluated as the searches do: never when the material cannot mate.
+  if (!IsInsufficientMaterial()) {
+    const int v = Evaluate(-SCORE_INF, SCORE_INF);
+    if (v <= -SCORE_MATE_BOUND || v >= SCORE_MATE_BOUND) FuzzFail("evaluation out of range");
+  }
   for (tMove m : ReferenceLegalMoves()) {
     PlayMove(m);
     CheckPosition("after " + MoveText(m));
