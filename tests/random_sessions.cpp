@@ -13,6 +13,7 @@
 #include "tests/engine_session.h"
 #include "tests/long_games.h"
 #include "tests/play_move.h"
+#include "tests/poll_answer.h"
 #include "tests/position_text.h"
 #include "tests/random_positions.h"
 #include "tests/reference_moves.h"
@@ -20,7 +21,6 @@
 namespace {
 
 const size_t kLongestLine = 1048576;  // characters of a line the engine still reads
-const size_t kPollLine = 127;         // characters of a line the poll keeps and echoes
 const int kReplyMs = 30000;           // for an answer outside a search
 const int kSearchMs = 60000;          // for a "bestmove"
 const std::string kOverLong = "info string line longer than 1048576 characters ignored";
@@ -48,9 +48,6 @@ bool WordAt(const std::string& Text, size_t At, const std::string& Word) {
   return Text.compare(At, Word.size(), Word) == 0;
 }
 
-// What the dispatcher sees of a line: the text before its first NUL.
-std::string Visible(const std::string& Raw) { return Raw.substr(0, Raw.find('\0')); }
-
 enum tCommand { NONE, GO, ISREADY, POSITION, SETOPTION, STOP, QUIT, UCI, HELP };
 
 // The command that a line counts as: its first letters after white space.
@@ -69,12 +66,6 @@ tCommand Classify(const std::string& Seen, size_t* Rest = nullptr) {
       return w.Command;
     }
   return NONE;
-}
-
-// The answer of a search's poll to a line it reads.
-std::string PollAnswer(const std::string& Raw) {
-  if (Raw.size() <= kPollLine && Visible(Raw) == "stop") return "info stop command received";
-  return "info \"" + Visible(Raw.substr(0, kPollLine)) + "\" received";
 }
 
 // The engine's position, kept as a FEN of the test's own set-up.

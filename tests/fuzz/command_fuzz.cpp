@@ -13,9 +13,6 @@
 // first four "go" lines of an input search; numbers above 16 in
 // "setoption" lines are written as 16, so that no input spends its time
 // clearing a 1000 MiB table.
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
@@ -42,18 +39,6 @@ namespace {
 const int kHashCapMb = 16;
 const int kSearchesPerInput = 4;
 int gSearches = 0;  // in the current input
-
-// Standard output goes to a memory file that is read and emptied after each line.
-int gOutput = -1;
-
-std::string TakeOutput() {
-  std::string out;
-  char buf[4096];
-  ssize_t n;
-  for (off_t at = 0; (n = pread(gOutput, buf, sizeof buf, at)) > 0; at += n) out.append(buf, n);
-  if (ftruncate(gOutput, 0) != 0 || lseek(gOutput, 0, SEEK_SET) != 0) FuzzFail("output file");
-  return out;
-}
 
 std::string CapNumbers(const std::string& Line) {
   std::string out;
@@ -129,9 +114,7 @@ void Dispatch(const std::string& Seen) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   StartEngineForFuzzing();
-  gOutput = memfd_create("quelm-output", 0);
-  if (gOutput < 0 || dup2(gOutput, 1) < 0) FuzzFail("no memory file for the output");
-  setbuf(stdout, nullptr);  // as the command loop does, so every line is in the file at once
+  CaptureStandardOutput();
   return 0;
 }
 

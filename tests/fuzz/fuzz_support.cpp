@@ -1,5 +1,8 @@
 #include "tests/fuzz/fuzz_support.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -14,6 +17,23 @@
 void StartEngineForFuzzing() {
   KeepStandardInputQuiet();
   InitEngine();
+}
+
+static int gOutput = -1;
+
+void CaptureStandardOutput() {
+  gOutput = memfd_create("quelm-output", 0);
+  if (gOutput < 0 || dup2(gOutput, 1) < 0) FuzzFail("no memory file for the output");
+  setbuf(stdout, nullptr);
+}
+
+std::string TakeOutput() {
+  std::string out;
+  char buf[4096];
+  ssize_t n;
+  for (off_t at = 0; (n = pread(gOutput, buf, sizeof buf, at)) > 0; at += n) out.append(buf, n);
+  if (ftruncate(gOutput, 0) != 0 || lseek(gOutput, 0, SEEK_SET) != 0) FuzzFail("output file");
+  return out;
 }
 
 void FuzzFail(const std::string& What) {

@@ -7,6 +7,11 @@
 // The start-up of main, with standard input open and quiet (a search polls it).
 void StartEngineForFuzzing();
 
+// Standard output to a memory file, unbuffered as the command loop makes
+// it; TakeOutput returns what was printed since the last call.
+void CaptureStandardOutput();
+std::string TakeOutput();
+
 // Prints the message and the current position's FEN to standard error and aborts.
 [[noreturn]] void FuzzFail(const std::string& What);
 

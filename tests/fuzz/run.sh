@@ -3,7 +3,7 @@
 # corpus in tests/fuzz/corpus/TARGET; the inputs it finds on the way are
 # kept in build/fuzz/corpus/TARGET for the next run, a crashing input goes
 # to build/fuzz/crashes/TARGET-*. Fails when a target fails.
-#   tests/fuzz/run.sh [SECONDS] [TARGET...]    targets: fen command (default both)
+#   tests/fuzz/run.sh [SECONDS] [TARGET...]    targets: fen command poll (default all)
 # FUZZ_FLAGS adds libFuzzer flags, e.g. FUZZ_FLAGS=-fork=8 for eight processes.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -11,7 +11,7 @@ cd "$(dirname "$0")/../.."
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(fen command)
+[ ${#targets[@]} -gt 0 ] || targets=(fen command poll)
 
 mkdir -p build/fuzz/crashes
 for t in "${targets[@]}"; do
