@@ -1,18 +1,18 @@
 // Whole command input, read into lines by the command loop's own reader
 // (a line over 1 MiB is refused, as the loop does) and handed to the
-// dispatcher, which sees each line up to its first NUL. Only a "position" line that was not refused may change the
-// position, and the position it leaves agrees with the recomputations and
-// the brute-force generator. Every "go" prints exactly one "bestmove",
-// legal in the position searched ("0000" when it has none), and leaves the
-// position as it found it.
+// dispatcher, which sees each line up to its first NUL. Only a "position"
+// line that was not refused may change the position, and the position it
+// leaves agrees with the recomputations and the brute-force generator.
+// Every "go" prints exactly one "bestmove", legal in the position searched
+// ("0000" when it has none), and leaves the position as it found it.
 //
 // Some changes keep each input cheap and inside this process: "quit"
 // lines are not dispatched; every "go" line gets " 0 depth D" appended,
 // D 1 to 6 (below), which bounds the search whatever precedes it (the 0
-// fills a keyword still waiting for its value), and only the
-// first four "go" lines of an input search; numbers above 16 in
-// "setoption" lines are written as 16, so that no input spends its time
-// clearing a 1000 MiB table.
+// fills a keyword still waiting for its value), and only the first four
+// "go" lines of an input search; in "setoption" lines every number above 16
+// (or of more than two digits) is written as 16, so that no input spends its
+// time clearing a 1000 MiB table.
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
