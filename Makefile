@@ -3,9 +3,11 @@
 #   make test  - build the checked flavour and run every test
 #   make bench - perft speed of the release build
 #   make bench-search - search speed and node signature of the release build
+#   make fuzz  - build the libFuzzer targets with clang and run each for FUZZ_SECONDS
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
 
-.PHONY: run release checked test bench bench-search clean
+.PHONY: run release checked test bench bench-search fuzz clean
 
 release:
 	cmake -S . -B build/release -DQUELM_FLAVOUR=release -DQUELM_WERROR=ON >/dev/null
@@ -28,6 +30,12 @@ bench:
 bench-search:
 	@$(MAKE) --no-print-directory release >/dev/null
 	@build/release/quelm-bench
+
+fuzz:
+	@command -v clang++ >/dev/null || { echo "make fuzz needs clang++ and libFuzzer (Debian: clang libclang-rt-14-dev)" >&2; exit 1; }
+	CXX=clang++ cmake -S . -B build/fuzz -DQUELM_FLAVOUR=fuzz -DQUELM_WERROR=ON >/dev/null
+	cmake --build build/fuzz -j $(JOBS)
+	tests/fuzz/run.sh $(FUZZ_SECONDS)
 
 clean:
 	rm -rf build

@@ -1,11 +1,14 @@
 #include "tests/engine_process.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <chrono>
 #include <cstdlib>
 
@@ -18,8 +21,15 @@ long long NowMs() {
 
 }  // namespace
 
-EngineProcess::EngineProcess() {
+EngineProcess::EngineProcess(const char* Binary, bool CaptureErrors) {
   signal(SIGPIPE, SIG_IGN);  // a test must fail, not die, when the engine has gone
+  if (Binary == nullptr) Binary = QUELM_BINARY;
+  if (CaptureErrors) {
+    char name[] = "/tmp/quelm-stderr-XXXXXX";
+    errors_ = mkstemp(name);
+    if (errors_ < 0) abort();
+    unlink(name);
+  }
   int in[2], out[2];
   if (pipe(in) != 0 || pipe(out) != 0) abort();
   pid_ = fork();
@@ -27,11 +37,12 @@ EngineProcess::EngineProcess() {
   if (pid_ == 0) {
     dup2(in[0], 0);
     dup2(out[1], 1);
+    if (errors_ >= 0) dup2(errors_, 2);
     close(in[0]);
     close(in[1]);
     close(out[0]);
     close(out[1]);
-    execl(QUELM_BINARY, QUELM_BINARY, (char*)nullptr);
+    execl(Binary, Binary, (char*)nullptr);
     _exit(127);
   }
   close(in[0]);
@@ -47,6 +58,16 @@ EngineProcess::~EngineProcess() {
     waitpid(pid_, nullptr, 0);
   }
   if (from_child_ >= 0) close(from_child_);
+  if (errors_ >= 0) close(errors_);
+}
+
+std::string EngineProcess::Errors() const {
+  std::string text;
+  char buf[4096];
+  ssize_t n;
+  for (off_t at = 0; errors_ >= 0 && (n = pread(errors_, buf, sizeof buf, at)) > 0; at += n)
+    text.append(buf, (size_t)n);
+  return text;
 }
 
 void EngineProcess::Send(const std::string& Text) {
@@ -59,6 +80,32 @@ void EngineProcess::Send(const std::string& Text) {
     }
     done += (size_t)n;
   }
+}
+
+void EngineProcess::SendReading(const std::string& Text, std::string& Out) {
+  // Non-blocking, so that a write the pipe cannot take whole waits here,
+  // reading, rather than in the kernel.
+  const int flags = fcntl(to_child_, F_GETFL);
+  fcntl(to_child_, F_SETFL, flags | O_NONBLOCK);
+  size_t done = 0;
+  long long stuck_since = NowMs();
+  while (done < Text.size() && to_child_ >= 0 && NowMs() - stuck_since < 60000) {
+    pollfd p[2] = {{to_child_, POLLOUT, 0}, {from_child_, POLLIN, 0}};
+    if (poll(p, 2, 1000) < 0 && errno != EINTR) break;
+    if (p[1].revents & POLLIN) ReadSome(Out, 0);
+    if (p[0].revents & (POLLERR | POLLHUP)) break;  // the engine has gone
+    if (!(p[0].revents & POLLOUT)) continue;
+    // A write of up to PIPE_BUF bytes goes in whole or not at all, so a
+    // short line is never split.
+    const size_t size = std::min<size_t>(Text.size() - done, PIPE_BUF);
+    const ssize_t n = write(to_child_, Text.data() + done, size);
+    if (n < 0 && errno != EINTR && errno != EAGAIN) break;
+    if (n > 0) {
+      done += (size_t)n;
+      stuck_since = NowMs();
+    }
+  }
+  if (to_child_ >= 0) fcntl(to_child_, F_SETFL, flags);
 }
 
 void EngineProcess::CloseInput() {
@@ -132,6 +179,8 @@ int EngineProcess::Wait(int TimeoutMs) {
     if (r == pid_) {
       reaped_ = true;
       status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      how_ = WIFEXITED(status) ? "exit status " + std::to_string(WEXITSTATUS(status))
+                               : "signal " + std::to_string(WTERMSIG(status));
       break;
     }
     if (NowMs() >= end) return -1;

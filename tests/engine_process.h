@@ -4,12 +4,19 @@
 // The engine binary as a GUI sees it: a child process on two pipes.
 class EngineProcess {
  public:
-  EngineProcess();
+  // The checked engine of this build, or the binary at Binary; with
+  // CaptureErrors its standard error goes to a file read by Errors().
+  explicit EngineProcess(const char* Binary = nullptr, bool CaptureErrors = false);
   ~EngineProcess();
   EngineProcess(const EngineProcess&) = delete;
   EngineProcess& operator=(const EngineProcess&) = delete;
 
   void Send(const std::string& Text);  // written as is, no line end added
+  // The same, appending what the engine prints meanwhile to Out, so that
+  // neither side waits for the other however much both have to write;
+  // gives up after a minute without progress. Text of up to PIPE_BUF
+  // bytes arrives in one piece.
+  void SendReading(const std::string& Text, std::string& Out);
   void CloseInput();                   // the GUI goes away: end of input
 
   // Output that arrives within TimeoutMs (empty if none).
@@ -25,6 +32,10 @@ class EngineProcess {
 
   // Waits for the process to end; the exit status, or -1 if it did not exit normally in time.
   int Wait(int TimeoutMs);
+  // How the process ended, once Wait has seen it end ("exit status 0", "signal 6").
+  std::string HowItEnded() const { return how_; }
+  // What it wrote to standard error (with CaptureErrors).
+  std::string Errors() const;
 
  private:
   std::string ReadUntil(const std::string& Prefix, bool Whole, int TimeoutMs);
@@ -33,6 +44,8 @@ class EngineProcess {
   int from_child_ = -1;
   bool reaped_ = false;
   int status_ = -1;
+  std::string how_ = "running";
+  int errors_ = -1;  // the file of its standard error
 };
 
 // The move of the last "bestmove" line in Output; empty when there is none.
