@@ -1,5 +1,6 @@
 #include "tests/engine_process.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -18,10 +19,14 @@ long long NowMs() {
 
 }  // namespace
 
-EngineProcess::EngineProcess() {
+EngineProcess::EngineProcess() : EngineProcess(QUELM_BINARY) {}
+
+EngineProcess::EngineProcess(const std::string& Binary, const std::string& StderrPath) {
   signal(SIGPIPE, SIG_IGN);  // a test must fail, not die, when the engine has gone
   int in[2], out[2];
-  if (pipe(in) != 0 || pipe(out) != 0) abort();
+  // Close-on-exec, so that an engine started later does not hold this
+  // one's pipes open: its end of input must come when this side closes.
+  if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) abort();
   pid_ = fork();
   if (pid_ < 0) abort();
   if (pid_ == 0) {
@@ -31,7 +36,14 @@ EngineProcess::EngineProcess() {
     close(in[1]);
     close(out[0]);
     close(out[1]);
-    execl(QUELM_BINARY, QUELM_BINARY, (char*)nullptr);
+    if (!StderrPath.empty()) {
+      const int err = open(StderrPath.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+      if (err >= 0 && err != 2) {
+        dup2(err, 2);
+        close(err);
+      }
+    }
+    execl(Binary.c_str(), Binary.c_str(), (char*)nullptr);
     _exit(127);
   }
   close(in[0]);
@@ -132,6 +144,7 @@ int EngineProcess::Wait(int TimeoutMs) {
     if (r == pid_) {
       reaped_ = true;
       status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      signal_ = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
       break;
     }
     if (NowMs() >= end) return -1;

@@ -4,7 +4,10 @@
 // The engine binary as a GUI sees it: a child process on two pipes.
 class EngineProcess {
  public:
-  EngineProcess();
+  EngineProcess();  // the engine of this build
+  // Another engine binary; its standard error goes to StderrPath when one is
+  // given (else it shares the caller's).
+  explicit EngineProcess(const std::string& Binary, const std::string& StderrPath = "");
   ~EngineProcess();
   EngineProcess(const EngineProcess&) = delete;
   EngineProcess& operator=(const EngineProcess&) = delete;
@@ -25,6 +28,9 @@ class EngineProcess {
 
   // Waits for the process to end; the exit status, or -1 if it did not exit normally in time.
   int Wait(int TimeoutMs);
+  // The signal that ended the process, 0 when it exited or has not been reaped.
+  int Signal() const { return signal_; }
+  int Pid() const { return pid_; }
 
  private:
   std::string ReadUntil(const std::string& Prefix, bool Whole, int TimeoutMs);
@@ -33,6 +39,7 @@ class EngineProcess {
   int from_child_ = -1;
   bool reaped_ = false;
   int status_ = -1;
+  int signal_ = 0;
 };
 
 // The move of the last "bestmove" line in Output; empty when there is none.
