@@ -69,7 +69,7 @@ void tTally::Print(FILE* Out) const {
     fprintf(Out, ", none beyond its limit (the latest ended %lld ms before it)", -LargestOverrunMs);
   fprintf(Out, "\nlongest think %lld ms\n", LongestThinkMs);
   if (NoClockTest > 0)
-    fprintf(Out, "searches with a hard limit of 0 (no clock test inside a pass) %lld, "
+    fprintf(Out, "searches given no hard limit by the clocks (no clock test inside a pass) %lld, "
             "of them over the clock %lld\n", NoClockTest, NoClockTestOverruns);
   for (const std::string& note : FaultNotes) fprintf(Out, "  %s\n", note.c_str());
   if ((long long)FaultNotes.size() < Faults() + LossesOnTime)
@@ -204,6 +204,20 @@ bool RunSearch(tPlayer& Player, const std::string& Position, const tGoLine& Go,
   }
   Answer.ThinkMs = SteadyMs() - start;
   Tally.LongestThinkMs = std::max(Tally.LongestThinkMs, Answer.ThinkMs);
+  if (Go.LimitMs >= 0) {
+    Tally.TimedSearches++;
+    const long long over = Answer.ThinkMs - Go.LimitMs;
+    Tally.LargestOverrunMs = std::max(Tally.LargestOverrunMs, over);
+    if (Go.NoClockTest) Tally.NoClockTest++;
+    // Such a search has only the flag for its limit, and the flag knows no margin.
+    if (Go.NoClockTest && over > 0) Tally.NoClockTestOverruns++;
+    if (over > Settings.MarginMs) {
+      Tally.Overruns++;
+      Tally.Note(context + ": took " + std::to_string(Answer.ThinkMs) + " ms for a limit of " +
+                 std::to_string(Go.LimitMs) + " ms" +
+                 (Go.NoClockTest ? " (no hard limit from the clock: no clock test inside a pass)" : ""));
+    }
+  }
   if (!WellFormedBestMove(line, Answer.Move)) {
     Tally.StrayLines++;
     Tally.Note(context + ": malformed \"" + line + "\"");
@@ -284,7 +298,8 @@ tGoLine GoFor(const tMatchSettings& Settings, const long long Clock[2], int Side
       go.FlagMs = Clock[Side] + inc;
       go.LimitMs = HardLimitOf((int)Clock[Side], inc);
       // No clock test at all: what bounds the search is the clock itself.
-      if (go.LimitMs == 0 || go.LimitMs == (long long)TIME_INFINITE) go.LimitMs = go.FlagMs;
+      go.NoClockTest = go.LimitMs == 0 || go.LimitMs == (long long)TIME_INFINITE;
+      if (go.NoClockTest) go.LimitMs = go.FlagMs;
       break;
     }
     case tLimit::MoveTime:
@@ -331,8 +346,8 @@ void PlayGame(int Game, const tMatchSettings& Settings, tPlayers& Players, tTall
       return finish("aborted, the engine is gone");
     }
     const tGoLine go = GoFor(Settings, clock, side);
-    const std::string where =
-        "game " + std::to_string(Game) + " ply " + std::to_string(board.Moves().size());
+    const std::string where = "game " + std::to_string(Game) + " ply " +
+                              std::to_string(board.Moves().size()) + " in " + board.Fen();
     tAnswer answer;
     const std::string position = board.PositionLine();
     if (!RunSearch(player, position, go, Settings, Tally, where, answer)) {
@@ -347,23 +362,8 @@ void PlayGame(int Game, const tMatchSettings& Settings, tPlayers& Players, tTall
       Tally.Aborted++;
       Tally.Note(where + ": illegal \"" + move + "\"" +
                  (board.IsLegalForTheOtherSide(move) ? " (a move of the side not to move)" : "") +
-                 " in " + board.Fen() + " after: " + position + " / " + go.Line);
+                 " after: " + position + " / " + go.Line);
       return finish(nullptr);
-    }
-    if (go.LimitMs >= 0) {
-      Tally.TimedSearches++;
-      const long long over = think - go.LimitMs;
-      Tally.LargestOverrunMs = std::max(Tally.LargestOverrunMs, over);
-      const bool no_clock_test = Settings.Limit == tLimit::Clock && go.LimitMs == go.FlagMs;
-      if (no_clock_test) Tally.NoClockTest++;
-      if (over > Settings.MarginMs) {
-        Tally.Overruns++;
-        if (no_clock_test) Tally.NoClockTestOverruns++;
-        Tally.Note(where + ": " + go.Line + " took " + std::to_string(think) + " ms for a limit of " +
-                   std::to_string(go.LimitMs) + " ms" +
-                   (no_clock_test ? " (hard limit 0: no clock test inside a pass)" : "") + " in " +
-                   board.Fen());
-      }
     }
     board.Play(move);
     if (Settings.Limit == tLimit::Clock) {

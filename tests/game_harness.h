@@ -53,8 +53,8 @@ struct tTally {
   long long TimedSearches = 0;
   long long LargestOverrunMs = -1000000000;  // think time minus limit, over the timed searches
   long long LongestThinkMs = 0;
-  // Searches that the clocks gave a hard limit of 0, which the search reads
-  // as no clock test inside a pass, and how many of them overran the clock.
+  // Searches that the clocks gave no hard limit, so no clock test inside a
+  // pass (see tGoLine), and how many of them overran the clock.
   long long NoClockTest = 0, NoClockTestOverruns = 0;
 
   std::vector<std::string> FaultNotes;  // the first faults, where and what
@@ -105,6 +105,9 @@ struct tGoLine {
   std::string Line;
   long long LimitMs = -1;
   long long FlagMs = -1;
+  // The clocks gave the search no hard limit (a hard limit of 0, or nothing
+  // allotted from an empty clock without increment); LimitMs is the flag's time.
+  bool NoClockTest = false;
 };
 
 // What came back from one search.
@@ -116,7 +119,7 @@ struct tAnswer {
 };
 
 // Sends the position and the go line, reads the answer and checks its
-// form. When the flag falls first, "stop" is sent, as a GUI does. False
+// form and its time against the limit. When the flag falls first, "stop" is sent, as a GUI does. False
 // when no answer came: the player has died or has hung and was killed;
 // the tally says which.
 bool RunSearch(tPlayer& Player, const std::string& Position, const tGoLine& Go,

@@ -125,6 +125,10 @@ const tFakeCase kFakeCases[] = {
     {"never_answers", "sleep 3", tLimit::Depth, {&tTally::MissingBestMoves, &tTally::Hangs}},
     {"beyond_the_move_time", "sleep 0.5; echo 'bestmove e2e4 '", tLimit::MoveTime,
      {&tTally::Overruns}},
+    // The clock is empty but for the increment, so the engine's own time
+    // allotment gives no hard limit; the flag still falls.
+    {"answers_at_once_on_an_empty_clock", "echo 'bestmove e2e4 '", tLimit::Clock, {},
+     "(no clock test inside a pass) 1, of them over the clock 0"},
     // Answers only to "stop": the flag falls and the referee sends it.
     {"waits_for_stop", "read -r stop; echo 'bestmove e2e4 '", tLimit::Clock, {},
      "loss on time 1"},
@@ -153,8 +157,8 @@ TEST_P(RefereeCatches, TheFaultOfAFakeEngine) {
   tMatchSettings settings;
   settings.Engine = path;
   settings.Limit = c.Limit;
-  settings.Time = 100;
-  settings.Increment = 0;
+  settings.Time = 0;
+  settings.Increment = 100;
   settings.MoveTime = 100;
   settings.OpeningPlies = 0;
   settings.MaxPlies = 1;  // the fake knows one move

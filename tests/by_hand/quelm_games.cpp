@@ -271,6 +271,7 @@ int RunLongGame(const tOptions& Options) {
   tally.Print(stdout);
   printf("last position line %zu characters; VmRSS at the end %lld kB; wall time %lld s\n",
          board.PositionLine().size(), rss, (SteadyMs() - start) / 1000);
+  printf("final position %s\n", board.Fen().c_str());
   return tally.Faults() == 0 ? 0 : 1;
 }
 
@@ -383,7 +384,11 @@ int RunStopLatency(const tOptions& Options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2 || std::string(argv[1]) == "help") Usage("which mode?");
+  if (argc < 2) Usage("which mode?");
+  if (std::string(argv[1]) == "help") {
+    fputs(kUsage, stdout);
+    return 0;
+  }
   // The referee sets up positions on the engine's board in this process.
   InitEngine();
   gSilent = 1;
