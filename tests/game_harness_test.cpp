@@ -192,9 +192,10 @@ tMatchSettings Games(tLimit Limit, int Processes, int MaxPlies) {
   s.MoveTime = 50;
   s.Depth = 4;
   s.MaxPlies = MaxPlies;
-  // The checked build is slow and the machine may be loaded; a search that
-  // overruns by a second is still caught.
-  s.MarginMs = 1000;
+  // The checked build polls some ten times less often than the release
+  // build, and the machine may be loaded; a search that ignores its limit
+  // still overruns by far more.
+  s.MarginMs = 3000;
   s.PatienceMs = 60000;
   return s;
 }

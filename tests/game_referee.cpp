@@ -99,6 +99,13 @@ bool tRefereeBoard::LeavesAReply(const std::string& Move) const {
   return reply;
 }
 
+bool tRefereeBoard::Takes(const std::string& Move) const {
+  if (!IsLegal(Move)) return false;
+  SetUpOrDie(fen_);
+  const tMove m = FindMove(Move.c_str());
+  return m.Type == MOVE_TYPE_EN_PASSANT || IS_PIECE(gBoard[m.To]);
+}
+
 bool tRefereeBoard::IsLegalForTheOtherSide(const std::string& Move) const {
   std::vector<std::string> f = Fields(fen_);
   f[1] = side_ == WHITE ? "b" : "w";

@@ -27,8 +27,9 @@ class tRefereeBoard {
 
   const std::vector<std::string>& LegalMoves() const { return legal_; }
   bool IsLegal(const std::string& Move) const;
-  // Whether a legal move leaves the opponent a legal reply.
+  // Whether a legal move leaves the opponent a legal reply, and whether it takes a piece.
   bool LeavesAReply(const std::string& Move) const;
+  bool Takes(const std::string& Move) const;
   // Whether the move would be legal with the other side to move: an
   // answer for the wrong side.
   bool IsLegalForTheOtherSide(const std::string& Move) const;

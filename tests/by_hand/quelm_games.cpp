@@ -37,7 +37,9 @@ const char kUsage[] =
     "                --margin MS [100]\n"
     "  searches      --count N [1000]\n"
     "  long-game     --plies N [3000]  --go TEXT [\"depth 2\"]  --random-every N [8]\n"
+    "                --save FILE (the last position line)\n"
     "  stop-latency  --count N [1000]  --max-delay MS [300]  --poll-lines N [100]\n"
+    "                --fen FEN (this position only)\n"
     "every mode      --engine release|checked|PATH [release]  --seed S [1]  --patience MS [30000]\n";
 
 [[noreturn]] void Usage(const std::string& Why) {
@@ -233,25 +235,39 @@ int RunLongGame(const tOptions& Options) {
   tTally tally;
   tPlayer player(s.Engine, 0);
   if (!player.Expect("uci\nisready\n", "readyok", s.PatienceMs)) Usage("the engine does not start");
-  printf("one game of %d plies for %s, \"%s\" after each, a random move one ply in %d\n", plies,
-         s.Engine.c_str(), go.Line.c_str(), random_every);
+  printf("one game of %d plies for %s, \"%s\" after each; the engine's move is played, but a\n"
+         "random quiet move in place of a capture and one ply in %d\n",
+         plies, s.Engine.c_str(), go.Line.c_str(), random_every);
   const long long start = SteadyMs();
   // The game goes on past every draw rule; only a mate or a stalemate is
-  // kept out of it.
+  // kept out of it, and captures too where a quiet move can be played, so
+  // that the searches see every piece for the whole game.
   tRefereeBoard board;
+  struct tSlow {
+    long long Ms;
+    int Ply;
+    std::string Fen;
+  };
+  std::vector<tSlow> slowest;
   while ((int)board.Moves().size() < plies) {
     const std::string where = "ply " + std::to_string(board.Moves().size());
     tAnswer answer;
     if (!RunSearch(player, board.PositionLine(), go, s, tally, where, answer)) break;
     CheckPlayer(player, tally, where);
+    slowest.push_back({answer.ThinkMs, (int)board.Moves().size(), board.Fen()});
+    std::sort(slowest.begin(), slowest.end(), [](const auto& a, const auto& b) { return a.Ms > b.Ms; });
+    if (slowest.size() > 5) slowest.pop_back();
     std::string move = answer.Move;
     if (!board.IsLegal(move)) {
       tally.IllegalMoves++;
       tally.Note(where + ": illegal \"" + move + "\" in " + board.Fen());
     }
-    if (!board.LeavesAReply(move) || random() % random_every == 0) {
+    if (board.Takes(move) || !board.LeavesAReply(move) || random() % random_every == 0) {
       std::vector<std::string> moves = board.LegalMoves();
       std::shuffle(moves.begin(), moves.end(), random);
+      // Quiet moves first, so that the pieces stay for the whole game.
+      std::stable_partition(moves.begin(), moves.end(),
+                            [&](const std::string& m) { return !board.Takes(m); });
       const auto next = std::find_if(moves.begin(), moves.end(),
                                      [&](const std::string& m) { return board.LeavesAReply(m); });
       if (next == moves.end()) {
@@ -271,7 +287,10 @@ int RunLongGame(const tOptions& Options) {
   tally.Print(stdout);
   printf("last position line %zu characters; VmRSS at the end %lld kB; wall time %lld s\n",
          board.PositionLine().size(), rss, (SteadyMs() - start) / 1000);
-  printf("final position %s\n", board.Fen().c_str());
+  printf("final position %s\nthe slowest answers:\n", board.Fen().c_str());
+  for (const tSlow& slow : slowest) printf("%6lld ms at ply %d, %s\n", slow.Ms, slow.Ply, slow.Fen.c_str());
+  const std::string save = Options.Text("save", "");
+  if (!save.empty()) std::ofstream(save) << board.PositionLine() << "\n";
   return tally.Faults() == 0 ? 0 : 1;
 }
 
@@ -282,16 +301,19 @@ struct tLatency {
   std::string Fen;
 };
 
+constexpr long long kPollWaitMs = 20000;  // for the lines of one position
+
 // How often the poll runs: during "go infinite" the poll reads one waiting
 // line each time it runs and echoes it, so the echoes' arrival times are
 // the poll times. Prints per benchmark position the polls per second and
 // the gaps between them, with the search's node rate.
-void MeasurePollRate(tPlayer& Player, const tMatchSettings& Settings, int Lines, tTally& Tally) {
+void MeasurePollRate(tPlayer& Player, const tMatchSettings& Settings, int Lines,
+                     const std::vector<tBenchPosition>& Positions, tTally& Tally) {
   printf("\nthe poll during go infinite: %d lines waiting, one read per poll\n", Lines);
   printf("%-28s %7s %11s %8s %8s %8s\n", "position", "polls/s", "nps", "gap med", "gap p99",
          "gap max");
   std::vector<long long> all_gaps;
-  for (const tBenchPosition& p : BenchPositions()) {
+  for (const tBenchPosition& p : Positions) {
     Player.Send("position fen " + std::string(p.Fen) + "\ngo infinite\n");
     // Once the first pass is over the poll can run; then the lines go out together.
     std::string line, last_info;
@@ -305,7 +327,7 @@ void MeasurePollRate(tPlayer& Player, const tMatchSettings& Settings, int Lines,
     for (int i = 0; i < Lines && !ended; i++) junk += "x\n";
     Player.Send(junk);
     std::vector<long long> echoes;
-    const long long give_up = SteadyMs() + 5000;
+    const long long give_up = SteadyMs() + kPollWaitMs;
     while (!ended && (int)echoes.size() < Lines && Player.NextLine(line, give_up)) {
       if (line == "info \"x\" received") echoes.push_back(SteadyMs());
       if (line.compare(0, 11, "info depth ") == 0) last_info = line;
@@ -323,12 +345,16 @@ void MeasurePollRate(tPlayer& Player, const tMatchSettings& Settings, int Lines,
       printf("%-28.28s ended by itself after %zu polls\n", p.Name, echoes.size());
       continue;
     }
+    if (echoes.size() < 2) {
+      printf("%-28.28s %zu poll%s in %lld s\n", p.Name, echoes.size(), echoes.size() == 1 ? "" : "s",
+             kPollWaitMs / 1000);
+      continue;
+    }
     std::vector<long long> gaps;
     for (size_t i = 1; i < echoes.size(); i++) gaps.push_back(echoes[i] - echoes[i - 1]);
     all_gaps.insert(all_gaps.end(), gaps.begin(), gaps.end());
-    const double span = echoes.size() > 1 ? (double)(echoes.back() - echoes.front()) : 0;
-    printf("%-28.28s %7.0f %11lld %8.0f %8.0f %8.0f\n", p.Name,
-           span > 0 ? 1000.0 * (double)gaps.size() / span : 0.0,
+    const double span = (double)std::max(1LL, echoes.back() - echoes.front());
+    printf("%-28.28s %7.1f %11lld %8.0f %8.0f %8.0f\n", p.Name, 1000.0 * (double)gaps.size() / span,
            InfoField(last_info, "nps"),
            Percentile(gaps, 0.5), Percentile(gaps, 0.99), Percentile(gaps, 1.0));
   }
@@ -341,7 +367,12 @@ int RunStopLatency(const tOptions& Options) {
   const int count = (int)Options.Number("count", 1000);
   const int max_delay = (int)std::max(1LL, Options.Number("max-delay", 300));
   std::mt19937 random(s.Seed);
-  const std::vector<std::string> pool = PositionPool(s.Seed);
+  // One position of the caller's, or the benchmark's and random ones.
+  const std::string fen = Options.Text("fen", "");
+  if (!fen.empty() && !SetBoard(fen.c_str())) Usage("the engine refuses the FEN " + fen);
+  const std::vector<std::string> pool = fen.empty() ? PositionPool(s.Seed) : std::vector{fen};
+  std::vector<tBenchPosition> poll_positions(BenchPositions().begin(), BenchPositions().end());
+  if (!fen.empty()) poll_positions = {{"the position given", fen.c_str()}};
   tTally tally;
   tPlayer player(s.Engine, 0);
   if (!player.Expect("uci\nisready\n", "readyok", s.PatienceMs)) Usage("the engine does not start");
@@ -349,19 +380,20 @@ int RunStopLatency(const tOptions& Options) {
          max_delay);
   std::vector<tLatency> latencies;
   for (int i = 0; i < count && !player.Dead(); i++) {
-    const std::string& fen = PickPosition(pool, i, random);
+    const std::string& position = pool.size() == 1 ? pool[0] : PickPosition(pool, i, random);
     const long long delay = 1 + (long long)(random() % (unsigned)max_delay);
     tAnswer answer;
     const std::string where = "search " + std::to_string(i);
-    if (!RunSearch(player, "position fen " + fen, {"go infinite", -1, delay}, s, tally, where, answer))
+    if (!RunSearch(player, "position fen " + position, {"go infinite", -1, delay}, s, tally, where,
+                   answer))
       break;
-    if (!tRefereeBoard(fen).IsLegal(answer.Move)) {
+    if (!tRefereeBoard(position).IsLegal(answer.Move)) {
       tally.IllegalMoves++;
-      tally.Note(where + ": illegal \"" + answer.Move + "\" in " + fen);
+      tally.Note(where + ": illegal \"" + answer.Move + "\" in " + position);
     }
     if (answer.StopMs >= 0)
       latencies.push_back({answer.ThinkMs - answer.StopMs, delay, InfoField(answer.LastInfo, "depth"),
-                           InfoField(answer.LastInfo, "nps"), fen});
+                           InfoField(answer.LastInfo, "nps"), position});
     CheckPlayer(player, tally, where);
   }
   std::vector<long long> ms;
@@ -374,7 +406,8 @@ int RunStopLatency(const tOptions& Options) {
   for (size_t i = 0; i < latencies.size() && i < 10; i++)
     printf("%6lld %6lld %6lld %10lld  %s\n", latencies[i].Ms, latencies[i].DelayMs,
            latencies[i].Depth, latencies[i].Nps, latencies[i].Fen.c_str());
-  if (!player.Dead()) MeasurePollRate(player, s, (int)Options.Number("poll-lines", 100), tally);
+  if (!player.Dead())
+    MeasurePollRate(player, s, (int)Options.Number("poll-lines", 100), poll_positions, tally);
   Finish(player, s, tally);
   printf("\n");
   tally.Print(stdout);
@@ -403,8 +436,8 @@ int main(int argc, char** argv) {
                                                   "opening-plies", "max-plies", "margin"})));
   if (mode == "searches") return RunSearches(ReadOptions(argc, argv, with({"count"})));
   if (mode == "long-game")
-    return RunLongGame(ReadOptions(argc, argv, with({"plies", "go", "random-every"})));
+    return RunLongGame(ReadOptions(argc, argv, with({"plies", "go", "random-every", "save"})));
   if (mode == "stop-latency")
-    return RunStopLatency(ReadOptions(argc, argv, with({"count", "max-delay", "poll-lines"})));
+    return RunStopLatency(ReadOptions(argc, argv, with({"count", "max-delay", "poll-lines", "fen"})));
   Usage("unknown mode " + mode);
 }
