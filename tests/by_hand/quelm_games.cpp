@@ -34,13 +34,14 @@ const char kUsage[] =
     "modes and their options (defaults in brackets):\n"
     "  games         --games N [200]  --processes 1|2 [2]  --clock TIME+INC [10000+100]\n"
     "                --movetime MS  --depth D  --opening-plies N [4]  --max-plies N [400]\n"
-    "                --margin MS [100]\n"
+
     "  searches      --count N [1000]\n"
     "  long-game     --plies N [3000]  --go TEXT [\"depth 2\"]  --random-every N [8]\n"
     "                --save FILE (the last position line)\n"
     "  stop-latency  --count N [1000]  --max-delay MS [300]  --poll-lines N [100]\n"
     "                --fen FEN (this position only)\n"
-    "every mode      --engine release|checked|PATH [release]  --seed S [1]  --patience MS [30000]\n";
+    "every mode      --engine release|checked|PATH [release]  --seed S [1]  --patience MS [30000]\n"
+    "                --margin MS [100] (a search may end this much after its limit)\n";
 
 [[noreturn]] void Usage(const std::string& Why) {
   fprintf(stderr, "quelm-games: %s\n%s", Why.c_str(), kUsage);
@@ -85,6 +86,7 @@ tMatchSettings CommonSettings(const tOptions& Options) {
     Usage("no engine at " + s.Engine + (engine == "release" ? " (make release builds it)" : ""));
   s.Seed = (unsigned)Options.Number("seed", 1);
   s.PatienceMs = (int)Options.Number("patience", 30000);
+  s.MarginMs = (int)Options.Number("margin", 100);
   return s;
 }
 
@@ -147,7 +149,6 @@ int RunGames(const tOptions& Options) {
   if (s.Processes != 1 && s.Processes != 2) Usage("--processes is 1 or 2");
   s.OpeningPlies = (int)Options.Number("opening-plies", 4);
   s.MaxPlies = (int)Options.Number("max-plies", 400);
-  s.MarginMs = (int)Options.Number("margin", 100);
   if (Options.Has("movetime")) {
     s.Limit = tLimit::MoveTime;
     s.MoveTime = (int)Options.Number("movetime", 0);
@@ -209,7 +210,7 @@ int RunSearches(const tOptions& Options) {
     const std::string& fen = PickPosition(pool, i, random);
     const tGoLine& go = kSoakGoLines[i % 4];
     tAnswer answer;
-    const std::string where = "search " + std::to_string(i);
+    const std::string where = "search " + std::to_string(i) + " in " + fen;
     if (!RunSearch(player, "position fen " + fen, go, s, tally, where, answer)) break;
     if (!tRefereeBoard(fen).IsLegal(answer.Move)) {
       tally.IllegalMoves++;
@@ -425,7 +426,7 @@ int main(int argc, char** argv) {
   // The referee sets up positions on the engine's board in this process.
   InitEngine();
   gSilent = 1;
-  const std::vector<std::string> common = {"engine", "seed", "patience"};
+  const std::vector<std::string> common = {"engine", "seed", "patience", "margin"};
   const auto with = [&](std::vector<std::string> More) {
     More.insert(More.end(), common.begin(), common.end());
     return More;
@@ -433,7 +434,7 @@ int main(int argc, char** argv) {
   const std::string mode = argv[1];
   if (mode == "games")
     return RunGames(ReadOptions(argc, argv, with({"games", "processes", "clock", "movetime", "depth",
-                                                  "opening-plies", "max-plies", "margin"})));
+                                                  "opening-plies", "max-plies"})));
   if (mode == "searches") return RunSearches(ReadOptions(argc, argv, with({"count"})));
   if (mode == "long-game")
     return RunLongGame(ReadOptions(argc, argv, with({"plies", "go", "random-every", "save"})));
