@@ -179,18 +179,19 @@ int RunGames(const tOptions& Options) {
 }
 
 // The go lines of the searches, in turn; the last is stopped after 20 ms.
-const tGoLine kSoakGoLines[] = {
-    {"go depth 5", -1, -1},
-    {"go movetime 20", 20, -1},
-    {"go wtime 3000 btime 3000 winc 30 binc 30", -1, -1},
-    {"go infinite", -1, 20},
-};
+std::vector<tGoLine> SoakGoLines() {
+  return {{"go depth 5", -1, -1},
+          {"go movetime 20", 20, -1},
+          {"go wtime 3000 btime 3000 winc 30 binc 30", HardLimitOf(3000, 30), -1},
+          {"go infinite", -1, 20}};
+}
 
 int RunSearches(const tOptions& Options) {
   const tMatchSettings s = CommonSettings(Options);
   const int count = (int)Options.Number("count", 1000);
   std::mt19937 random(s.Seed);
   const std::vector<std::string> pool = PositionPool(s.Seed);
+  const std::vector<tGoLine> go_lines = SoakGoLines();
   tTally tally;
   tPlayer player(s.Engine, 0);
   if (!player.Expect("uci\nisready\n", "readyok", s.PatienceMs)) Usage("the engine does not start");
@@ -208,7 +209,7 @@ int RunSearches(const tOptions& Options) {
     }
     if (i == count) break;
     const std::string& fen = PickPosition(pool, i, random);
-    const tGoLine& go = kSoakGoLines[i % 4];
+    const tGoLine& go = go_lines[i % go_lines.size()];
     tAnswer answer;
     const std::string where = "search " + std::to_string(i) + " in " + fen;
     if (!RunSearch(player, "position fen " + fen, go, s, tally, where, answer)) break;
