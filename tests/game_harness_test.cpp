@@ -140,7 +140,9 @@ class RefereeCatches : public testing::TestWithParam<tFakeCase> {};
 
 TEST_P(RefereeCatches, TheFaultOfAFakeEngine) {
   const tFakeCase& c = GetParam();
-  const std::string path = testing::TempDir() + "quelm_fake_" + c.Name + ".sh";
+  // One script per process: test runs of other builds may share the folder.
+  const std::string path =
+      testing::TempDir() + "quelm_fake_" + std::to_string(getpid()) + "_" + c.Name + ".sh";
   {
     std::ofstream script(path);
     script << "#!/bin/sh\n"
