@@ -22,22 +22,38 @@ long long NowMs() {
 }  // namespace
 
 EngineProcess::EngineProcess(const char* Binary, bool CaptureErrors) {
-  signal(SIGPIPE, SIG_IGN);  // a test must fail, not die, when the engine has gone
-  if (Binary == nullptr) Binary = QUELM_BINARY;
   if (CaptureErrors) {
     char name[] = "/tmp/quelm-stderr-XXXXXX";
     errors_ = mkstemp(name);
     if (errors_ < 0) abort();
     unlink(name);
   }
+  Start(Binary ? Binary : QUELM_BINARY, nullptr);
+}
+
+EngineProcess::EngineProcess(const std::string& Binary, const std::string& StderrPath) {
+  Start(Binary.c_str(), StderrPath.empty() ? nullptr : StderrPath.c_str());
+}
+
+void EngineProcess::Start(const char* Binary, const char* StderrPath) {
+  signal(SIGPIPE, SIG_IGN);  // a test must fail, not die, when the engine has gone
   int in[2], out[2];
-  if (pipe(in) != 0 || pipe(out) != 0) abort();
+  // Close-on-exec, so that an engine started later does not hold this
+  // one's pipes open: its end of input must come when this side closes.
+  if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) abort();
   pid_ = fork();
   if (pid_ < 0) abort();
   if (pid_ == 0) {
     dup2(in[0], 0);
     dup2(out[1], 1);
     if (errors_ >= 0) dup2(errors_, 2);
+    if (StderrPath) {
+      const int err = open(StderrPath, O_WRONLY | O_CREAT | O_APPEND, 0644);
+      if (err >= 0 && err != 2) {
+        dup2(err, 2);
+        close(err);
+      }
+    }
     close(in[0]);
     close(in[1]);
     close(out[0]);
@@ -181,6 +197,7 @@ int EngineProcess::Wait(int TimeoutMs) {
       status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
       how_ = WIFEXITED(status) ? "exit status " + std::to_string(WEXITSTATUS(status))
                                : "signal " + std::to_string(WTERMSIG(status));
+      signal_ = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
       break;
     }
     if (NowMs() >= end) return -1;

@@ -4,9 +4,12 @@
 // The engine binary as a GUI sees it: a child process on two pipes.
 class EngineProcess {
  public:
-  // The checked engine of this build, or the binary at Binary; with
-  // CaptureErrors its standard error goes to a file read by Errors().
+  // The engine of this build, or the binary at Binary; with CaptureErrors
+  // its standard error goes to a file read by Errors().
   explicit EngineProcess(const char* Binary = nullptr, bool CaptureErrors = false);
+  // Another engine binary whose standard error goes to the file StderrPath
+  // when one is given (else it shares the caller's).
+  explicit EngineProcess(const std::string& Binary, const std::string& StderrPath = "");
   ~EngineProcess();
   EngineProcess(const EngineProcess&) = delete;
   EngineProcess& operator=(const EngineProcess&) = delete;
@@ -36,8 +39,12 @@ class EngineProcess {
   std::string HowItEnded() const { return how_; }
   // What it wrote to standard error (with CaptureErrors).
   std::string Errors() const;
+  // The signal that ended the process, 0 when it exited or has not been reaped.
+  int Signal() const { return signal_; }
+  int Pid() const { return pid_; }
 
  private:
+  void Start(const char* Binary, const char* StderrPath);
   std::string ReadUntil(const std::string& Prefix, bool Whole, int TimeoutMs);
   int pid_ = -1;
   int to_child_ = -1;
@@ -46,6 +53,7 @@ class EngineProcess {
   int status_ = -1;
   std::string how_ = "running";
   int errors_ = -1;  // the file of its standard error
+  int signal_ = 0;
 };
 
 // The move of the last "bestmove" line in Output; empty when there is none.
