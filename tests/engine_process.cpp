@@ -1,11 +1,14 @@
 #include "tests/engine_process.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <chrono>
 #include <cstdlib>
 
@@ -18,20 +21,44 @@ long long NowMs() {
 
 }  // namespace
 
-EngineProcess::EngineProcess() {
+EngineProcess::EngineProcess(const char* Binary, bool CaptureErrors) {
+  if (CaptureErrors) {
+    char name[] = "/tmp/quelm-stderr-XXXXXX";
+    errors_ = mkstemp(name);
+    if (errors_ < 0) abort();
+    unlink(name);
+  }
+  Start(Binary ? Binary : QUELM_BINARY, nullptr);
+}
+
+EngineProcess::EngineProcess(const std::string& Binary, const std::string& StderrPath) {
+  Start(Binary.c_str(), StderrPath.empty() ? nullptr : StderrPath.c_str());
+}
+
+void EngineProcess::Start(const char* Binary, const char* StderrPath) {
   signal(SIGPIPE, SIG_IGN);  // a test must fail, not die, when the engine has gone
   int in[2], out[2];
-  if (pipe(in) != 0 || pipe(out) != 0) abort();
+  // Close-on-exec, so that an engine started later does not hold this
+  // one's pipes open: its end of input must come when this side closes.
+  if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) abort();
   pid_ = fork();
   if (pid_ < 0) abort();
   if (pid_ == 0) {
     dup2(in[0], 0);
     dup2(out[1], 1);
+    if (errors_ >= 0) dup2(errors_, 2);
+    if (StderrPath) {
+      const int err = open(StderrPath, O_WRONLY | O_CREAT | O_APPEND, 0644);
+      if (err >= 0 && err != 2) {
+        dup2(err, 2);
+        close(err);
+      }
+    }
     close(in[0]);
     close(in[1]);
     close(out[0]);
     close(out[1]);
-    execl(QUELM_BINARY, QUELM_BINARY, (char*)nullptr);
+    execl(Binary, Binary, (char*)nullptr);
     _exit(127);
   }
   close(in[0]);
@@ -47,6 +74,16 @@ EngineProcess::~EngineProcess() {
     waitpid(pid_, nullptr, 0);
   }
   if (from_child_ >= 0) close(from_child_);
+  if (errors_ >= 0) close(errors_);
+}
+
+std::string EngineProcess::Errors() const {
+  std::string text;
+  char buf[4096];
+  ssize_t n;
+  for (off_t at = 0; errors_ >= 0 && (n = pread(errors_, buf, sizeof buf, at)) > 0; at += n)
+    text.append(buf, (size_t)n);
+  return text;
 }
 
 void EngineProcess::Send(const std::string& Text) {
@@ -59,6 +96,32 @@ void EngineProcess::Send(const std::string& Text) {
     }
     done += (size_t)n;
   }
+}
+
+void EngineProcess::SendReading(const std::string& Text, std::string& Out) {
+  // Non-blocking, so that a write the pipe cannot take whole waits here,
+  // reading, rather than in the kernel.
+  const int flags = fcntl(to_child_, F_GETFL);
+  fcntl(to_child_, F_SETFL, flags | O_NONBLOCK);
+  size_t done = 0;
+  long long stuck_since = NowMs();
+  while (done < Text.size() && to_child_ >= 0 && NowMs() - stuck_since < 60000) {
+    pollfd p[2] = {{to_child_, POLLOUT, 0}, {from_child_, POLLIN, 0}};
+    if (poll(p, 2, 1000) < 0 && errno != EINTR) break;
+    if (p[1].revents & POLLIN) ReadSome(Out, 0);
+    if (p[0].revents & (POLLERR | POLLHUP)) break;  // the engine has gone
+    if (!(p[0].revents & POLLOUT)) continue;
+    // A write of up to PIPE_BUF bytes goes in whole or not at all, so a
+    // short line is never split.
+    const size_t size = std::min<size_t>(Text.size() - done, PIPE_BUF);
+    const ssize_t n = write(to_child_, Text.data() + done, size);
+    if (n < 0 && errno != EINTR && errno != EAGAIN) break;
+    if (n > 0) {
+      done += (size_t)n;
+      stuck_since = NowMs();
+    }
+  }
+  if (to_child_ >= 0) fcntl(to_child_, F_SETFL, flags);
 }
 
 void EngineProcess::CloseInput() {
@@ -132,6 +195,9 @@ int EngineProcess::Wait(int TimeoutMs) {
     if (r == pid_) {
       reaped_ = true;
       status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      how_ = WIFEXITED(status) ? "exit status " + std::to_string(WEXITSTATUS(status))
+                               : "signal " + std::to_string(WTERMSIG(status));
+      signal_ = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
       break;
     }
     if (NowMs() >= end) return -1;

@@ -4,12 +4,22 @@
 // The engine binary as a GUI sees it: a child process on two pipes.
 class EngineProcess {
  public:
-  EngineProcess();
+  // The engine of this build, or the binary at Binary; with CaptureErrors
+  // its standard error goes to a file read by Errors().
+  explicit EngineProcess(const char* Binary = nullptr, bool CaptureErrors = false);
+  // Another engine binary whose standard error goes to the file StderrPath
+  // when one is given (else it shares the caller's).
+  explicit EngineProcess(const std::string& Binary, const std::string& StderrPath = "");
   ~EngineProcess();
   EngineProcess(const EngineProcess&) = delete;
   EngineProcess& operator=(const EngineProcess&) = delete;
 
   void Send(const std::string& Text);  // written as is, no line end added
+  // The same, appending what the engine prints meanwhile to Out, so that
+  // neither side waits for the other however much both have to write;
+  // gives up after a minute without progress. Text of up to PIPE_BUF
+  // bytes arrives in one piece.
+  void SendReading(const std::string& Text, std::string& Out);
   void CloseInput();                   // the GUI goes away: end of input
 
   // Output that arrives within TimeoutMs (empty if none).
@@ -25,14 +35,25 @@ class EngineProcess {
 
   // Waits for the process to end; the exit status, or -1 if it did not exit normally in time.
   int Wait(int TimeoutMs);
+  // How the process ended, once Wait has seen it end ("exit status 0", "signal 6").
+  std::string HowItEnded() const { return how_; }
+  // What it wrote to standard error (with CaptureErrors).
+  std::string Errors() const;
+  // The signal that ended the process, 0 when it exited or has not been reaped.
+  int Signal() const { return signal_; }
+  int Pid() const { return pid_; }
 
  private:
+  void Start(const char* Binary, const char* StderrPath);
   std::string ReadUntil(const std::string& Prefix, bool Whole, int TimeoutMs);
   int pid_ = -1;
   int to_child_ = -1;
   int from_child_ = -1;
   bool reaped_ = false;
   int status_ = -1;
+  std::string how_ = "running";
+  int errors_ = -1;  // the file of its standard error
+  int signal_ = 0;
 };
 
 // The move of the last "bestmove" line in Output; empty when there is none.

@@ -19,6 +19,18 @@ std::string PickAllText(tMoveGen MoveGen);
 // Coordinate texts of moves, joined by blanks.
 std::string MovesText(const std::vector<tMove>& Moves);
 
+// The move words, sorted, for comparing sets of moves.
+std::vector<u32> Words(const std::vector<tMove>& Moves);
+bool HasDuplicates(const std::vector<tMove>& Moves);
+
+// Every mode of the current ply's picker against the brute-force generator:
+// all legal moves, each once; in check every mode gives them all; outside
+// check the capture modes give the captures that the swap-off test keeps
+// (and queen promotions, e.p. captures), the checking mode then the quiet
+// checks in addition, after the same captures in the same order. A
+// description of what disagrees; empty when all agree.
+std::string PickerModeErrors();
+
 // What the position lost or gained since Before, once the current ply's
 // picker is reset: its list stays on the move stack until then.
 std::string ChangeSince(const tPositionSnapshot& Before);

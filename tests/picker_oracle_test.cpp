@@ -24,60 +24,11 @@
 
 namespace {
 
-std::vector<u32> Words(const std::vector<tMove>& Moves) {
-  std::vector<u32> words;
-  for (tMove m : Moves) words.push_back(m.All);
-  std::sort(words.begin(), words.end());
-  return words;
-}
-
-bool HasDuplicates(const std::vector<tMove>& Moves) {
-  std::vector<u32> w = Words(Moves);
-  return std::adjacent_find(w.begin(), w.end()) != w.end();
-}
-
 std::vector<tMove> Quiet(const std::vector<tMove>& Moves) {
   std::vector<tMove> quiet;
   for (tMove m : Moves)
     if (m.Type < MOVE_TYPE_CAPT) quiet.push_back(m);
   return quiet;
-}
-
-bool GivesCheck(tMove m) {
-  PlayMove(m);
-  const bool check = ReferenceInCheck(gColor);
-  UndoNextMove();
-  return check;
-}
-
-// Outside check: the captures the capture modes hand out. Promotions by
-// capture come only as queen promotions; a capture by a more valuable piece
-// of a defended one is dropped when the swap-off test judges it losing.
-std::vector<tMove> ExpectedCaptures(const std::vector<tMove>& Legal) {
-  std::vector<tMove> out;
-  for (tMove m : Legal) {
-    if (m.Type == MOVE_TYPE_PROM_Q || m.Type == MOVE_TYPE_EN_PASSANT) {
-      out.push_back(m);
-    } else if (m.Type == MOVE_TYPE_CAPT) {
-      const int a = gBoard[m.From] & 7;
-      const int v = gBoard[m.To] & 7;
-      const tAttacks ours = ReferenceAttackers(m.To, gColor);
-      const tAttacks theirs = ReferenceAttackers(m.To, gColor ^ 1);
-      const bool asked = PieceValue[a] > PieceValue[v] && theirs;
-      if (!asked || !IsLosingCapture(a, v, ours, theirs)) out.push_back(m);
-    }
-  }
-  return out;
-}
-
-std::vector<tMove> ExpectedQuietChecks(const std::vector<tMove>& Legal) {
-  std::vector<tMove> out;
-  for (tMove m : Legal)
-    if ((m.Type == MOVE_TYPE_SIMPLE || m.Type == MOVE_TYPE_SIMPLE_PAWN ||
-         m.Type == MOVE_TYPE_DOUBLE_PAWN) &&
-        GivesCheck(m))
-      out.push_back(m);
-  return out;
 }
 
 // One random position: the oracle's sets against what every mode hands out.
@@ -118,22 +69,7 @@ void CheckPicker(std::mt19937& Random, const std::vector<tMove>& Stale) {
     EXPECT_EQ(all[0].All, first.All);
   }
 
-  if (ReferenceInCheck(gColor)) {
-    EXPECT_EQ(Words(PickAll(GEN_CAPTURES)), legal_words);
-    EXPECT_EQ(Words(PickAll(GEN_CAPTURES_CHECKS)), legal_words);
-  } else {
-    const std::vector<tMove> captures = PickAll(GEN_CAPTURES);
-    EXPECT_FALSE(HasDuplicates(captures));
-    EXPECT_EQ(Words(captures), Words(ExpectedCaptures(legal)));
-    // The same captures in the same order, then the quiet checks.
-    const std::vector<tMove> with_checks = PickAll(GEN_CAPTURES_CHECKS);
-    ASSERT_GE(with_checks.size(), captures.size());
-    EXPECT_TRUE(std::equal(captures.begin(), captures.end(), with_checks.begin(),
-                           [](tMove a, tMove b) { return a.All == b.All; }));
-    const std::vector<tMove> checks(with_checks.begin() + captures.size(), with_checks.end());
-    EXPECT_FALSE(HasDuplicates(checks));
-    EXPECT_EQ(Words(checks), Words(ExpectedQuietChecks(legal)));
-  }
+  EXPECT_EQ(PickerModeErrors(), "");
   for (auto& row : gHistory)
     for (int& v : row) v = 0;
   CURRENT.Killer1.All = CURRENT.Killer2.All = 0;
