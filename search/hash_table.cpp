@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <sys/mman.h>
+
 #include <cstdlib>
 
 #include "position/assertion.h"
@@ -35,6 +37,13 @@ static bool HashAllocate(int Bytes) {
   gHashEntries = (int)(4 * blocks - 4);
   gHashEntriesInverse = UINT64_MAX / (u32)gHashEntries + 1;
   gHashTable = (tHashEntry*)(((uintptr_t)memory + 64) & ~(uintptr_t)63);
+  // Large pages for the table, where the system gives them: a probe is one
+  // random access into megabytes, and with small pages most probes also miss
+  // the address cache.
+  const uintptr_t huge = (uintptr_t)1 << 21;
+  const uintptr_t first = ((uintptr_t)memory + huge - 1) & ~(huge - 1);
+  const uintptr_t last = ((uintptr_t)memory + blocks * 64) & ~(huge - 1);
+  if (last > first) madvise((void*)first, last - first, MADV_HUGEPAGE);
   return true;
 }
 
@@ -50,8 +59,6 @@ static tHashEntry* HashBucket(u64 Signature) {
   ASSERT(first == (((u32)(Signature >> 32) % (u32)gHashEntries) & ~3u));
   return gHashTable + first;
 }
-
-void HashPrefetch() { __builtin_prefetch(HashBucket(CURRENT.Signature)); }
 
 // Generations since the entry was last claimed, 0 to 15.
 static int HashAgeDistance(const tHashEntry& Entry) { return (gHashAge - Entry.Age) & 15; }

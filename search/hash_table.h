@@ -31,10 +31,6 @@ void HashSetSize(int Bytes);
 // Probes the entry of the current position; on a miss the outputs are untouched.
 bool HashRead(tMove& Move, int& LowerBound, int& UpperBound, int& LowerDepth, int& UpperDepth);
 
-// Asks for the current position's bucket to be brought into the cache, so
-// that the probe a little later does not wait for memory.
-void HashPrefetch();
-
 // Stores the result of a search of the current position with the window
 // (Alpha, Beta) to Depth; Nodes is the work it took.
 void HashWrite(tMove Move, int Alpha, int Beta, int Value, u64 Nodes, int Depth);

@@ -37,8 +37,6 @@ bool PawnReachedSeventh(tMove Move) {
 
 int Search(int Depth, int Alpha, int Beta, int* pPv) {
   if (Depth == 0) return QuiescenceSearch(0, Alpha, Beta, pPv);
-  // The probe comes after the draw tests; the bucket is on its way meanwhile.
-  HashPrefetch();
   ASSERT(Depth >= 0);
   ASSERT(Alpha < Beta);
   const int dist = gPlyIx - gRootPlyIx;
