@@ -4,6 +4,7 @@
 #include "position/board.h"
 #include "position/board_state.h"
 #include "position/directions.h"
+#include "position/geometry.h"
 #include "position/keys.h"
 #include "position/piece_primitives.h"
 
@@ -109,6 +110,33 @@ static inline int DoMoveEnPassant(tMove& Move) {
   return New;
 }
 
+// Whether the piece that went From -> To now attacks the enemy king, directly
+// or by uncovering a line through From. Only for moves that place one piece
+// and empty one square: castling, e.p., promotions and king moves take the
+// full test.
+static inline bool GivesCheck(tMove Move, int p) {
+  const int us = gColor;
+  const int K = gSquare[KING_SLOT][us ^ 1];
+  bool check;
+  if ((p & 7) == P) {
+    check = Move.To + PawnCaptDir[us][0] == K || Move.To + PawnCaptDir[us][1] == K;
+  } else {
+    // Our kind bits for the line or jump from To to K.
+    const int kinds = (gOnLine[K - Move.To] >> (us ^ 1)) & p & (MASK_WHITE | MASK_BLACK);
+    check = kinds != 0 && ((p & 7) == N || LineEnd(Move.To, gStep[K - Move.To]) == K);
+  }
+  if (!check) {
+    const int diff = Move.From - K;
+    if (gOnLine[diff] & (MASK_ONLINE_R | MASK_ONLINE_B)) {
+      const int s = LineEnd(K, gStep[diff]);
+      const int c = gBoard[s];
+      check = c != EDGE && (c & ((gOnLine[s - K] & 0xFFFF) >> (us ^ 1))) != 0;
+    }
+  }
+  ASSERT(check == (InCheck(us ^ 1) != 0));
+  return check;
+}
+
 int DoMove(tMove& Move) {
   ASSERT((gPlyIx >= 0) && (gPlyIx + 1 < MAX_PLY));
   CURRENT.CurrentMove = Move;
@@ -128,7 +156,10 @@ int DoMove(tMove& Move) {
     case MOVE_TYPE_PROM_N: New = DoMoveProm(Move); break;
     default: ASSERT(false);
   }
-  NEXT.InCheck = (u8)InCheck(gColor ^ 1);
+  if (Move.Type <= MOVE_TYPE_CAPT && Move.Type != MOVE_TYPE_CASTLE && (gBoard[Move.To] & 7) != K)
+    NEXT.InCheck = (u8)GivesCheck(Move, gBoard[Move.To]);
+  else
+    NEXT.InCheck = (u8)InCheck(gColor ^ 1);
   return New;
 }
 

@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <new>
+#include <sys/mman.h>
+
+#include <cstdlib>
 
 #include "position/assertion.h"
 #include "position/board_state.h"
@@ -15,21 +17,33 @@ tHashEntry* gHashTable = nullptr;
 int gHashEntries = 0;
 int gHashAge = 0;
 
+// The remainder by the entry count without a division: with M the rounded-up
+// 2^64 / n, the high half of (M * x mod 2^64) * n is x mod n for every 32-bit x.
+static u64 gHashEntriesInverse = 0;
+
 // One bucket for the entries and one given up to the alignment.
 static const int HASH_MIN_BYTES = 128;
 
 // Puts a fresh empty table in place of the current one. When the allocator
 // refuses, nothing changes: the old table keeps serving the search.
+// Zeroed memory from the allocator is empty already: a fresh large block
+// comes as untouched zero pages, so start-up does not wait for a clearing loop.
 static bool HashAllocate(int Bytes) {
   std::size_t blocks = (std::size_t)Bytes / 64;
-  char* memory = new (std::nothrow) char[blocks * 64];
+  char* memory = (char*)calloc(blocks, 64);
   if (memory == nullptr) return false;
-  delete[] gHashMemory;
+  free(gHashMemory);
   gHashMemory = memory;
   gHashEntries = (int)(4 * blocks - 4);
+  gHashEntriesInverse = UINT64_MAX / (u32)gHashEntries + 1;
   gHashTable = (tHashEntry*)(((uintptr_t)memory + 64) & ~(uintptr_t)63);
-  // An empty slot's other fields are never read.
-  for (int i = 0; i < gHashEntries; i++) gHashTable[i].Lock = 0;
+  // Large pages for the table, where the system gives them: a probe is one
+  // random access into megabytes, and with small pages most probes also miss
+  // the address cache.
+  const uintptr_t huge = (uintptr_t)1 << 21;
+  const uintptr_t first = ((uintptr_t)memory + huge - 1) & ~(huge - 1);
+  const uintptr_t last = ((uintptr_t)memory + blocks * 64) & ~(huge - 1);
+  if (last > first) madvise((void*)first, last - first, MADV_HUGEPAGE);
   return true;
 }
 
@@ -40,7 +54,9 @@ void HashSetSize(int Bytes) {
 }
 
 static tHashEntry* HashBucket(u64 Signature) {
-  u32 first = ((u32)(Signature >> 32) % (u32)gHashEntries) & ~3u;
+  const u64 low = gHashEntriesInverse * (u32)(Signature >> 32);
+  const u32 first = (u32)(((unsigned __int128)low * (u32)gHashEntries) >> 64) & ~3u;
+  ASSERT(first == (((u32)(Signature >> 32) % (u32)gHashEntries) & ~3u));
   return gHashTable + first;
 }
 

@@ -27,8 +27,13 @@ int HistoryGetValue(tMove Move) {
 void HistoryOrder(int Ix, int NrMoves) {
   ASSERT(NrMoves == (gMoveIx - Ix));
   ASSERT(NrMoves <= MAX_PLY_MOVES);
-  for (int k = 0; k < NrMoves; k++) gHistoryValue[k] = HistoryGetValue(gMoveStack[Ix + k]);
-  for (int i = 0; i < 5 && i < NrMoves; i++) {
+  int non_zero = 0;
+  for (int k = 0; k < NrMoves; k++) {
+    gHistoryValue[k] = HistoryGetValue(gMoveStack[Ix + k]);
+    non_zero += gHistoryValue[k] != 0;
+  }
+  // Once every non-zero value is in front, the passes left would swap nothing.
+  for (int i = 0; i < 5 && i < non_zero; i++) {
     int best = i;
     for (int j = i + 1; j < NrMoves; j++)
       if (gHistoryValue[j] > gHistoryValue[best]) best = j;

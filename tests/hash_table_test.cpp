@@ -505,7 +505,7 @@ TEST_F(HashAllocation, FailedAllocationKeepsThePreviousTable) {
 TEST_F(HashAllocation, FailedFirstAllocationFallsBackToTheMinimum) {
   EXPECT_EXIT(
       {
-        delete[] gHashMemory;
+        free(gHashMemory);
         gHashMemory = nullptr;
         HashSetSize(1000 * 1048576);
         gBoardState[gPlyIx].Signature = Sig(31);
