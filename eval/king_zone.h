@@ -1,4 +1,5 @@
 #pragma once
+#include "position/basic_types.h"
 
 // The king zone of a king is the set of its eight neighbour squares. For a
 // king on board index k and a piece on a, (gKingZoneX + 119)[k - a] tells
@@ -31,6 +32,11 @@ extern const int LineClass[6];
 // Pair entries: (orthogonal step, diagonal step) from the piece toward the
 // king; either one taken twice lands on a neighbour.
 extern const int KnightStepPairs[8][2];
+
+// Knights that reach a neighbour on the board of a king: bit SQ64 of the
+// knight's square in the entry of the king's. It folds in what the knight
+// entries cannot tell: which neighbours of a king on the edge are off the board.
+extern u64 gKnightZone[64];
 
 inline int KingZoneEntry(int KingSq, int PieceSq) {
   return (gKingZoneX + 119)[KingSq - PieceSq];
