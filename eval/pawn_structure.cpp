@@ -206,13 +206,3 @@ void PawnStructure(int& Opening, int& Endgame) {
   Opening = WhiteOpening - BlackOpening;
   Endgame = WhiteEndgame - BlackEndgame;
 }
-
-void PawnEval(u64 Key64, int& Opening, int& Endgame) {
-  tPawnHashEntry& Entry = gPawnHash[Key64 & (PAWN_HASH_SIZE - 1)];
-  if (Entry.Key != Key64) {
-    PawnStructure(Entry.Opening, Entry.Endgame);
-    Entry.Key = Key64;
-  }
-  Opening = Entry.Opening;
-  Endgame = Entry.Endgame;
-}
