@@ -44,9 +44,9 @@ static bool PairReaches(int a, int e) {
 }
 
 // The type is a template argument, so each type's loop below has its own
-// tests folded in.
+// tests folded in; "inline" raises the compiler's size limit for doing so.
 template <int Type>
-static bool Reaches(int KingSq, int a, int AttackerMask) {
+static inline bool Reaches(int KingSq, int a, int AttackerMask) {
   if constexpr (Type == N) {
     return (gKnightZone[SQ64(KingSq) & 63] >> (SQ64(a) & 63)) & 1;
   } else {
@@ -74,7 +74,11 @@ static int NrReaching(int KingSq, int Attacker, int AttackerMask) {
   return n;
 }
 
-void GetKingFeatures(tKingFeatures* Features, int color) {
+// The colour is a template argument where the evaluation calls it, so the
+// piece lists and masks of both sides are fixed addresses and constants,
+// and the whole count is folded into each side's part.
+template <int color>
+static inline void FillKingFeatures(tKingFeatures* Features) {
   const int KingSq = gSquare[KING_SLOT][color];
   const int Attacker = color ^ 1;
   const int AttackerMask = Attacker == WHITE ? MASK_WHITE : MASK_BLACK;
@@ -85,8 +89,14 @@ void GetKingFeatures(tKingFeatures* Features, int color) {
   Features->NrAttackers[3] = NrReaching<Q>(KingSq, Attacker, AttackerMask);
 }
 
-// Up is toward the opponent: +16 for White, -16 for Black.
-static int Shelter(int KingSq, int Up, int Pawn) {
+void GetKingFeatures(tKingFeatures* Features, int color) {
+  if (color == WHITE) FillKingFeatures<WHITE>(Features);
+  else FillKingFeatures<BLACK>(Features);
+}
+
+// Up is toward the opponent: +16 for White, -16 for Black. Inline, so it is
+// folded into each side's part.
+static inline int Shelter(int KingSq, int Up, int Pawn) {
   auto Has = [&](int s) { return gBoard[s] == Pawn; };
   int Score = 0;
   if (Has(KingSq + Up)) Score += 20;
@@ -100,13 +110,14 @@ static int Shelter(int KingSq, int Up, int Pawn) {
 }
 
 // One side's part; only an opposing queen makes the king's safety matter.
-static int KingPart(int color) {
+template <int color>
+static int KingPart() {
   if (gNrPieces[Q][color ^ 1] == 0) return 0;
   const int KingSq = gSquare[KING_SLOT][color];
   int Part = Shelter(KingSq, PawnPushDir[color], PieceCode[P][color]);
 
   tKingFeatures Features;
-  GetKingFeatures(&Features, color);
+  FillKingFeatures<color>(&Features);
   const int n = Features.NrAttackers[0] + Features.NrAttackers[1] + Features.NrAttackers[2] +
                 Features.NrAttackers[3];
   // A single attacker is harmless; each further one costs more, up to a limit.
@@ -119,7 +130,7 @@ static int KingPart(int color) {
 }
 
 int KingEval(int Phase) {
-  const int score = (KingPart(WHITE) - KingPart(BLACK)) * Phase / 100;
+  const int score = (KingPart<WHITE>() - KingPart<BLACK>()) * Phase / 100;
   ASSERT((score >= -KING_SAFETY_BOUND) && (score <= KING_SAFETY_BOUND));
   return score;
 }

@@ -21,10 +21,11 @@ static int RaySquares(const int* From, int EnemyMask) {
   return int((t - From) / Step) - 1 + ((*t & EnemyMask) != 0);
 }
 
-// All four rays of a bishop or a rook; the count is unsigned only so that
-// the assertion compares like with like.
+// All four rays of a bishop or a rook, inline so that each piece loop gets
+// its own copy; the count is unsigned only so that the assertion compares
+// like with like.
 template <const int (&Dirs)[4]>
-static u8 SliderSquares(int s, int EnemyMask) {
+static inline u8 SliderSquares(int s, int EnemyMask) {
   const int* From = &gBoard[s];
   return u8(RaySquares<Dirs[0]>(From, EnemyMask) + RaySquares<Dirs[1]>(From, EnemyMask) +
             RaySquares<Dirs[2]>(From, EnemyMask) + RaySquares<Dirs[3]>(From, EnemyMask));
