@@ -12,13 +12,13 @@ static const int MobilityB[14] = {-10, -7, -5, -4, -3, -2, -1, 0, 1, 2, 3, 4, 5,
 static const int MobilityR[15] = {-10, -7, -5, -4, -3, -2, -1, 0, 1, 2, 3, 4, 5, 6, 7};
 
 // Empty squares along one ray, plus an enemy piece where it ends. The step
-// is a template argument, so the walk moves a pointer by a constant and
-// the count comes from the distance walked.
+// is a template argument, so the walk moves a pointer by a constant.
 template <int Step>
 static int RaySquares(const int* From, int EnemyMask) {
+  int n = 0;
   const int* t = From + Step;
-  while (*t == EMPTY) t += Step;
-  return int((t - From) / Step) - 1 + ((*t & EnemyMask) != 0);
+  for (; *t == EMPTY; t += Step) n++;
+  return n + ((*t & EnemyMask) != 0);
 }
 
 // All four rays of a bishop or a rook, inline so that each piece loop gets
