@@ -7,8 +7,6 @@
 int gKingZoneX[2 * 119 + 1];
 u64 gKnightZone[64];
 
-const int LineClass[6] = {0, 0, LINE_DIAGONAL, LINE_ORTHOGONAL, LINE_QUEEN, 0};
-
 const int KnightStepPairs[8][2] = {
     {-16, -15}, {-16, -17}, {-1, -17}, {-1, 15},
     {16, 15},   {16, 17},   {1, 17},   {1, -15},
