@@ -20,7 +20,11 @@ static int LimitMobility(int Value) {
 }
 
 int Evaluate(int Alpha, int Beta) {
+  // Read once: after each call below the compiler would fetch them again.
   const u32 Key32 = CURRENT.MatSignature;
+  const u64 Key64 = CURRENT.PawnSignature;
+  const int Opening = CURRENT.OpeningScore, Endgame = CURRENT.EndgameScore;
+  const int Color = gColor;
   ASSERT(Key32 == GetMatSignature());
 
   tMatHashEntry& Mat = gMatHash[Key32 & (MAT_HASH_SIZE - 1)];
@@ -38,18 +42,16 @@ int Evaluate(int Alpha, int Beta) {
   ASSERT(EndgameScore == CURRENT.EndgameScore);
 #endif
 
-  const u64 Key64 = CURRENT.PawnSignature;
   ASSERT(Key64 == GetPawnSignature());
   int PawnOpening, PawnEndgame;
   PawnEval(Key64, PawnOpening, PawnEndgame);
 
   // One division, of the whole blend; material comes on top.
-  int Score = ((100 - Phase) * (CURRENT.EndgameScore + PawnEndgame) +
-               Phase * (CURRENT.OpeningScore + PawnOpening)) / 100 + MatScore;
+  int Score = ((100 - Phase) * (Endgame + PawnEndgame) + Phase * (Opening + PawnOpening)) / 100 + MatScore;
 
   // Everything inside is White's view, the window included.
   int a, b;
-  if (gColor == WHITE) {
+  if (Color == WHITE) {
     Score += TEMPO;
     a = Alpha;
     b = Beta;
@@ -73,5 +75,5 @@ int Evaluate(int Alpha, int Beta) {
     else if (b < Score - (MOBILITY_BOUND - 1)) Result = Score - MOBILITY_BOUND;
     else Result = Score + LimitMobility(Mobility());
   }
-  return gColor == WHITE ? Result : -Result;
+  return Color == WHITE ? Result : -Result;
 }

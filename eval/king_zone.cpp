@@ -5,8 +5,7 @@
 #include "position/directions.h"
 
 int gKingZoneX[2 * 119 + 1];
-
-const int LineClass[6] = {0, 0, LINE_DIAGONAL, LINE_ORTHOGONAL, LINE_QUEEN, 0};
+u64 gKnightZone[64];
 
 const int KnightStepPairs[8][2] = {
     {-16, -15}, {-16, -17}, {-1, -17}, {-1, 15},
@@ -28,6 +27,18 @@ static bool IsQueenDir(int d) {
 }
 
 static bool IsDiagonal(int d) { return d == 15 || d == 17 || d == -15 || d == -17; }
+
+// A knight next to a king on the edge reaches only neighbours off the board.
+static bool IsKnightExcluded(int KingSq, int KnightSq) {
+  const int kr = KingSq >> 4, kf = KingSq & 7;
+  const int ar = KnightSq >> 4, af = KnightSq & 7;
+  const bool EdgeRank = kr == 0 || kr == 7;
+  const bool EdgeFile = kf == 0 || kf == 7;
+  if (EdgeRank && ar == (kr ^ 1) && af == kf) return true;
+  if (EdgeFile && af == (kf ^ 1) && ar == kr) return true;
+  if (EdgeRank && EdgeFile && ar == (kr ^ 1) && af == (kf ^ 1)) return true;
+  return false;
+}
 
 void InitKingZone() {
   memset(gKingZoneX, 0, sizeof gKingZoneX);
@@ -53,4 +64,14 @@ void InitKingZone() {
   // Where an orthogonal and a diagonal line meet, the entry is replaced.
   for (int i = 0; i < 8; i++)
     (gKingZoneX + 119)[PairDifference[i]] = KING_ZONE_KNIGHT | KING_ZONE_PAIR | (i << 5);
+
+  for (int k = 0; k < 64; k++) {
+    const int KingSq = 16 * (k >> 3) + (k & 7);
+    gKnightZone[k] = 0;
+    for (int a = 0; a < 64; a++) {
+      const int KnightSq = 16 * (a >> 3) + (a & 7);
+      if ((KingZoneEntry(KingSq, KnightSq) & KING_ZONE_KNIGHT) && !IsKnightExcluded(KingSq, KnightSq))
+        gKnightZone[k] |= 1ULL << a;
+    }
+  }
 }

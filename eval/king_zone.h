@@ -1,4 +1,5 @@
 #pragma once
+#include "position/basic_types.h"
 
 // The king zone of a king is the set of its eight neighbour squares. For a
 // king on board index k and a piece on a, (gKingZoneX + 119)[k - a] tells
@@ -26,11 +27,17 @@ enum {
 };
 
 // Line classes by piece type, pawn to king.
-extern const int LineClass[6];
+inline constexpr int LineClass[6] = {0, 0, LINE_DIAGONAL, LINE_ORTHOGONAL, LINE_QUEEN, 0};
 
 // Pair entries: (orthogonal step, diagonal step) from the piece toward the
 // king; either one taken twice lands on a neighbour.
 extern const int KnightStepPairs[8][2];
+
+// The knights that count as reaching a king's zone: bit SQ64 of the
+// knight's square in the entry of the king's. These are the knight entries
+// above, less a knight next to a king on the edge that reaches only
+// neighbours off the board; one farther away counts as the entries say.
+extern u64 gKnightZone[64];
 
 inline int KingZoneEntry(int KingSq, int PieceSq) {
   return (gKingZoneX + 119)[KingSq - PieceSq];

@@ -11,16 +11,24 @@ static const int MobilityN[9] = {-10, -5, -2, 0, 1, 2, 3, 4, 5};
 static const int MobilityB[14] = {-10, -7, -5, -4, -3, -2, -1, 0, 1, 2, 3, 4, 5, 6};
 static const int MobilityR[15] = {-10, -7, -5, -4, -3, -2, -1, 0, 1, 2, 3, 4, 5, 6, 7};
 
-// Empty squares along the four rays, plus an enemy piece where a ray ends.
-// The count is unsigned only so that the assertion compares like with like.
-static u8 SliderSquares(int s, const int (&Dirs)[4], int EnemyMask) {
-  u8 count = 0;
-  for (int d : Dirs) {
-    int t = s + d;
-    for (; gBoard[t] == EMPTY; t += d) count++;
-    if (gBoard[t] & EnemyMask) count++;
-  }
-  return count;
+// Empty squares along one ray, plus an enemy piece where it ends. The step
+// is a template argument, so the walk moves a pointer by a constant.
+template <int Step>
+static int RaySquares(const int* From, int EnemyMask) {
+  int n = 0;
+  const int* t = From + Step;
+  for (; *t == EMPTY; t += Step) n++;
+  return n + ((*t & EnemyMask) != 0);
+}
+
+// All four rays of a bishop or a rook, inline so that each piece loop gets
+// its own copy; the count is unsigned only so that the assertion compares
+// like with like.
+template <const int (&Dirs)[4]>
+static inline u8 SliderSquares(int s, int EnemyMask) {
+  const int* From = &gBoard[s];
+  return u8(RaySquares<Dirs[0]>(From, EnemyMask) + RaySquares<Dirs[1]>(From, EnemyMask) +
+            RaySquares<Dirs[2]>(From, EnemyMask) + RaySquares<Dirs[3]>(From, EnemyMask));
 }
 
 static int SideMobility(int color) {
@@ -33,12 +41,12 @@ static int SideMobility(int color) {
     Score += MobilityN[count];
   }
   for (int j = 0; j < gNrPieces[B][color]; j++) {
-    const u8 count = SliderSquares(gSquare[B * 16 + j][color], BishopDir, EnemyMask);
+    const u8 count = SliderSquares<BishopDir>(gSquare[B * 16 + j][color], EnemyMask);
     ASSERT((count >= 0) && (count < ARRAY_SIZE(MobilityR)));
     Score += MobilityB[count];
   }
   for (int j = 0; j < gNrPieces[R][color]; j++) {
-    const u8 count = SliderSquares(gSquare[R * 16 + j][color], RookDir, EnemyMask);
+    const u8 count = SliderSquares<RookDir>(gSquare[R * 16 + j][color], EnemyMask);
     ASSERT((count >= 0) && (count < ARRAY_SIZE(MobilityR)));
     Score += MobilityR[count];
   }

@@ -1,5 +1,7 @@
 #include "eval/pawn_structure.h"
 
+#include <bit>
+
 #include "position/board.h"
 
 tPawnHashEntry gPawnHash[PAWN_HASH_SIZE];
@@ -8,72 +10,118 @@ namespace {
 
 // Everything below is written for one side in its own ranks (relative rank
 // 0 is its first rank, ahead is upwards), so both sides are scored alike.
-struct tPawnFiles {
-  // Relative rank of the side's rearmost pawn on each file, 7 when the file
-  // has none; indexed by file + 1, so the files beside a and h read as empty.
-  int Rear[2][10];
+// Pawns are sets, bit 8 * relative rank + file, so that whole files and
+// ranks are looked at in a few operations instead of square by square.
+struct tPawns {
+  u64 Of[2][2];  // [side whose ranks][pawn colour]
 };
 
-int Cell(int color, int RelRank, int File) {
-  return gBoard[16 * (color == WHITE ? RelRank : 7 - RelRank) + File];
+constexpr u64 FILE_A = 0x0101010101010101ULL;
+
+// A set moved one rank up or down, or onto both files beside it.
+u64 Up(u64 b) { return b << 8; }
+u64 Down(u64 b) { return b >> 8; }
+u64 Beside(u64 b) { return ((b << 1) & ~FILE_A) | ((b >> 1) & ~(FILE_A << 7)); }
+
+// Every square on the same file at or above (below) one of b.
+u64 FillUp(u64 b) {
+  b |= b << 8;
+  b |= b << 16;
+  return b | b << 32;
+}
+u64 FillDown(u64 b) {
+  b |= b >> 8;
+  b |= b >> 16;
+  return b | b >> 32;
 }
 
-bool IsPawnOf(int color, int RelRank, int File, int PawnColor) {
-  return Cell(color, RelRank, File) == PieceCode[P][PawnColor];
+// The relative ranks From to To; ranks off the board hold no pawn, so they
+// are left out.
+u64 Ranks(int From, int To) {
+  if (From < 0) From = 0;
+  if (To > 7) To = 7;
+  if (From > To) return 0;
+  return (~0ULL << (8 * From)) & (~0ULL >> (8 * (7 - To)));
 }
 
-bool HasNoPawn(int color, int RelRank, int File) { return !IS_PAWN(Cell(color, RelRank, File)); }
+u64 FileMask(int File) { return FILE_A << File; }
 
-// Pawns of PawnColor on both files beside File, ranks From to To (relative to color).
-int CountBeside(int color, int File, int From, int To, int PawnColor) {
+// The sets hold a few pawns each, so clearing bits one by one is cheaper
+// than a population count without the processor's instruction.
+int Count(u64 b) {
   int n = 0;
-  for (int r = From; r <= To; r++)
-    n += IsPawnOf(color, r, File - 1, PawnColor) + IsPawnOf(color, r, File + 1, PawnColor);
+  for (; b; b &= b - 1) n++;
   return n;
 }
 
-int PawnFlags(const tPawnFiles& Files, int color, int r, int f) {
-  const int o = color ^ 1;
-  auto OwnRear = [&](int File) { return Files.Rear[color][File + 1]; };
-  // The opponent's rearmost pawn in this side's ranks, 0 when none.
-  auto OppRear = [&](int File) { return 7 - Files.Rear[o][File + 1]; };
+u64 Lowest(u64 b) { return b & (0 - b); }
+int RankOf(u64 Bit) { return std::countr_zero(Bit) >> 3; }
+int FileOf(u64 Bit) { return std::countr_zero(Bit) & 7; }
 
-  int Flags = 0;
-  if (OwnRear(f) < r) Flags |= PAWN_DOUBLED;
+// Relative rank of the side's rearmost pawn on File, 7 when the file has
+// none; the files beside a and h read as empty.
+int OwnRear(u64 Own, int File) {
+  if (File < 0 || File > 7) return 7;
+  const u64 b = Own & FileMask(File);
+  return b ? RankOf(b) : 7;
+}
 
-  bool OwnAhead = false;
-  for (int k = r + 1; k <= 6; k++) OwnAhead |= IsPawnOf(color, k, f, color);
-  if (OppRear(f) <= r && !OwnAhead) Flags |= PAWN_OPEN;
+// Pawns of a set on both files beside File, ranks From to To.
+int CountBeside(u64 Pawns, int File, int From, int To) {
+  return Count(Pawns & Beside(FileMask(File)) & Ranks(From, To));
+}
 
-  if ((Flags & PAWN_OPEN) && OppRear(f - 1) <= r && OppRear(f + 1) <= r) Flags |= PAWN_PASSED;
+bool HasNoPawn(u64 AllPawns, int RelRank, int File) {
+  return !(AllPawns & FileMask(File) & Ranks(RelRank, RelRank));
+}
 
-  if ((Flags & PAWN_OPEN) && !(Flags & PAWN_PASSED)) {
-    bool Candidate = true;
-    if (r + 1 <= 6) {
-      const int Backers = CountBeside(color, f, 1, r, color);
-      const int Sentries = CountBeside(color, f, r + 1, 6, o);
-      if (Backers < Sentries) Candidate = false;
-    }
-    if (Candidate) {
-      const int Defenders = CountBeside(color, f, r - 1, r - 1, color);
-      const int Attackers = CountBeside(color, f, r + 1, r + 1, o);
-      if (Attackers <= Defenders) Flags |= PAWN_CANDIDATE;
-    }
+// An open pawn that is not passed is a candidate when its backers are no
+// fewer than the enemy pawns watching its path, and it can step up safely.
+bool IsCandidate(u64 Own, u64 Opp, int r, int f) {
+  if (r + 1 <= 6) {
+    const int Backers = CountBeside(Own, f, 1, r);
+    const int Sentries = CountBeside(Opp, f, r + 1, 6);
+    if (Backers < Sentries) return false;
   }
+  const int Defenders = CountBeside(Own, f, r - 1, r - 1);
+  const int Attackers = CountBeside(Opp, f, r + 1, r + 1);
+  return Attackers <= Defenders;
+}
 
-  if (OwnRear(f - 1) == 7 && OwnRear(f + 1) == 7) Flags |= PAWN_ISOLATED;
+// A pawn behind both neighbours is still fine if it can step up beside them.
+bool IsBackward(u64 Own, u64 Opp, int r, int f) {
+  const u64 All = Own | Opp;
+  const int Left = OwnRear(Own, f - 1), Right = OwnRear(Own, f + 1);
+  const bool StepJoins = (Left == r + 1 || Right == r + 1) && HasNoPawn(All, r + 1, f) &&
+                         CountBeside(Opp, f, r + 1, r == 6 ? r + 1 : r + 2) == 0;
+  const bool DoubleStepJoins = r == 1 && (Left == 3 || Right == 3) && HasNoPawn(All, 2, f) &&
+                               HasNoPawn(All, 3, f) && CountBeside(Opp, f, 2, 4) == 0;
+  return !StepJoins && !DoubleStepJoins;
+}
 
-  if (!(Flags & PAWN_ISOLATED) && r < OwnRear(f - 1) && r < OwnRear(f + 1)) {
-    // Behind both neighbours; it is still fine if it can step up beside them.
-    const bool StepJoins = (OwnRear(f - 1) == r + 1 || OwnRear(f + 1) == r + 1) &&
-                           HasNoPawn(color, r + 1, f) &&
-                           CountBeside(color, f, r + 1, r == 6 ? r + 1 : r + 2, o) == 0;
-    const bool DoubleStepJoins = r == 1 && (OwnRear(f - 1) == 3 || OwnRear(f + 1) == 3) &&
-                                 HasNoPawn(color, 2, f) && HasNoPawn(color, 3, f) &&
-                                 CountBeside(color, f, 2, 4, o) == 0;
-    if (!StepJoins && !DoubleStepJoins) Flags |= PAWN_BACKWARD;
-  }
-  return Flags;
+// The flags of all pawns of one side, one set per flag.
+struct tPawnSets {
+  u64 Doubled, Open, Passed, Candidate, Isolated, Backward;
+};
+
+tPawnSets SideSets(const tPawns& Pawns, int color) {
+  const u64 Own = Pawns.Of[color][color];
+  const u64 Opp = Pawns.Of[color][color ^ 1];
+  tPawnSets Sets{};
+  // An own pawn behind it on its file.
+  Sets.Doubled = Own & FillUp(Up(Own));
+  // No pawn of either side ahead on its file.
+  Sets.Open = Own & ~FillDown(Down(Own | Opp));
+  // Nor an enemy pawn ahead on the files beside.
+  Sets.Passed = Sets.Open & ~FillDown(Down(Beside(Opp)));
+  Sets.Isolated = Own & ~Beside(FillUp(FillDown(Own)));
+  for (u64 b = Sets.Open & ~Sets.Passed; b; b &= b - 1)
+    if (IsCandidate(Own, Opp, RankOf(b), FileOf(b))) Sets.Candidate |= Lowest(b);
+  // Not isolated, and no own pawn beside it on its rank or below.
+  const u64 BehindBoth = Own & ~FillUp(Beside(Own)) & ~Sets.Isolated;
+  for (u64 b = BehindBoth; b; b &= b - 1)
+    if (IsBackward(Own, Opp, RankOf(b), FileOf(b))) Sets.Backward |= Lowest(b);
+  return Sets;
 }
 
 struct tPenalty {
@@ -83,7 +131,7 @@ struct tPenalty {
 };
 
 // The combinations come on top of the single flags.
-const tPenalty Penalties[] = {
+constexpr tPenalty Penalties[] = {
     {PAWN_DOUBLED, -10, -30},
     {PAWN_OPEN, -10, 0},
     {PAWN_BACKWARD, -5, -10},
@@ -94,77 +142,67 @@ const tPenalty Penalties[] = {
     {PAWN_DOUBLED | PAWN_OPEN | PAWN_ISOLATED, -5, -5},
 };
 
-void ScoreSide(const tPawnFiles& Files, int color, int& Opening, int& Endgame) {
-  Opening = 0;
-  Endgame = 0;
-  int NrCandidates = 0, BestCandidate = 0;
-  int NrPassed = 0, BestPassed = 0;
-  for (int j = 0; j < gNrPieces[P][color]; j++) {
-    const int s = gSquare[P * 16 + j][color];
-    const int f = s & 7;
-    const int r = RelativeRank(s, color);
-    const int Flags = PawnFlags(Files, color, r, f);
-    for (const tPenalty& x : Penalties) {
+// The sums of the penalties above by the six flags, looked up per pawn
+// instead of going through the list.
+struct tPenaltySums {
+  int Opening[64];
+  int Endgame[64];
+};
+
+constexpr tPenaltySums PenaltySums = [] {
+  tPenaltySums Sums{};
+  for (int Flags = 0; Flags < 64; Flags++)
+    for (const tPenalty& x : Penalties)
       if ((Flags & x.Flags) == x.Flags) {
-        Opening += x.Opening;
-        Endgame += x.Endgame;
+        Sums.Opening[Flags] += x.Opening;
+        Sums.Endgame[Flags] += x.Endgame;
       }
-    }
-    if (Flags & PAWN_CANDIDATE) {
-      NrCandidates++;
-      if (r > BestCandidate) BestCandidate = r;
-    }
-    if (Flags & PAWN_PASSED) {
-      NrPassed++;
-      if (r > BestPassed) BestPassed = r;
-    }
+  return Sums;
+}();
+
+// Only the most advanced candidate and passed pawn earn a bonus, more when
+// they have company.
+int BestRank(u64 b) { return b ? RankOf(std::bit_floor(b)) : 0; }
+bool HasCompany(u64 b) { return (b & (b - 1)) != 0; }
+
+void ScoreSide(const tPawns& Pawns, int color, int& Opening, int& Endgame) {
+  const tPawnSets Sets = SideSets(Pawns, color);
+  int o = 0, e = 0;
+  // Pawns without a penalty flag add nothing.
+  for (u64 b = Sets.Doubled | Sets.Open | Sets.Isolated | Sets.Backward; b; b &= b - 1) {
+    const u64 Bit = Lowest(b);
+    const int Flags = ((Sets.Doubled & Bit) ? PAWN_DOUBLED : 0) | ((Sets.Open & Bit) ? PAWN_OPEN : 0) |
+                      ((Sets.Isolated & Bit) ? PAWN_ISOLATED : 0) |
+                      ((Sets.Backward & Bit) ? PAWN_BACKWARD : 0);
+    o += PenaltySums.Opening[Flags];
+    e += PenaltySums.Endgame[Flags];
   }
 
-  // Only the most advanced candidate and passed pawn earn a bonus, more
-  // when they have company.
-  if (NrCandidates == 1) {
-    Opening += 5 * BestCandidate;
-    Endgame += 10 * BestCandidate;
-  } else if (NrCandidates >= 2) {
-    Opening += 5 * BestCandidate + 5 * BestCandidate / 2;
-    Endgame += 15 * BestCandidate;
-  }
-  if (NrPassed == 1) {
-    Opening += 10 * BestPassed;
-    Endgame += 20 * BestPassed;
-  } else if (NrPassed >= 2) {
-    Opening += 15 * BestPassed;
-    Endgame += 30 * BestPassed;
-  }
+  // Without such pawns the best rank is 0, which adds nothing.
+  const int c = BestRank(Sets.Candidate), p = BestRank(Sets.Passed);
+  o += HasCompany(Sets.Candidate) ? 5 * c + 5 * c / 2 : 5 * c;
+  e += HasCompany(Sets.Candidate) ? 15 * c : 10 * c;
+  o += HasCompany(Sets.Passed) ? 15 * p : 10 * p;
+  e += HasCompany(Sets.Passed) ? 30 * p : 20 * p;
+  Opening = o;
+  Endgame = e;
 }
 
 }  // namespace
 
 void PawnStructure(int& Opening, int& Endgame) {
-  tPawnFiles Files;
+  tPawns Pawns;
   for (int color = WHITE; color <= BLACK; color++) {
-    for (int& x : Files.Rear[color]) x = 7;
-    for (int j = 0; j < gNrPieces[P][color]; j++) {
-      const int s = gSquare[P * 16 + j][color];
-      const int r = RelativeRank(s, color);
-      int& Rear = Files.Rear[color][(s & 7) + 1];
-      if (r < Rear) Rear = r;
-    }
+    u64 b = 0;
+    for (int j = 0; j < gNrPieces[P][color]; j++) b |= 1ULL << SQ64(gSquare[P * 16 + j][color]);
+    // White's ranks are the board's; Black's are them upside down.
+    Pawns.Of[WHITE][color] = b;
+    Pawns.Of[BLACK][color] = __builtin_bswap64(b);
   }
 
   int WhiteOpening, WhiteEndgame, BlackOpening, BlackEndgame;
-  ScoreSide(Files, WHITE, WhiteOpening, WhiteEndgame);
-  ScoreSide(Files, BLACK, BlackOpening, BlackEndgame);
+  ScoreSide(Pawns, WHITE, WhiteOpening, WhiteEndgame);
+  ScoreSide(Pawns, BLACK, BlackOpening, BlackEndgame);
   Opening = WhiteOpening - BlackOpening;
   Endgame = WhiteEndgame - BlackEndgame;
-}
-
-void PawnEval(u64 Key64, int& Opening, int& Endgame) {
-  tPawnHashEntry& Entry = gPawnHash[Key64 & (PAWN_HASH_SIZE - 1)];
-  if (Entry.Key != Key64) {
-    PawnStructure(Entry.Opening, Entry.Endgame);
-    Entry.Key = Key64;
-  }
-  Opening = Entry.Opening;
-  Endgame = Entry.Endgame;
 }

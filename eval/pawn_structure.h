@@ -21,9 +21,18 @@ enum {
   PAWN_BACKWARD = 0x20,
 };
 
-// The pawn-structure scores of the board, whose pawn signature is Key64,
-// from the cache or computed and stored.
-void PawnEval(u64 Key64, int& Opening, int& Endgame);
-
-// The same scores computed from the board, bypassing the cache.
+// The pawn-structure scores computed from the board, bypassing the cache.
 void PawnStructure(int& Opening, int& Endgame);
+
+// The same scores of the board, whose pawn signature is Key64, from the
+// cache or computed and stored. Inline: every evaluation probes it, and
+// nearly every probe is a hit.
+inline void PawnEval(u64 Key64, int& Opening, int& Endgame) {
+  tPawnHashEntry& Entry = gPawnHash[Key64 & (PAWN_HASH_SIZE - 1)];
+  if (Entry.Key != Key64) {
+    PawnStructure(Entry.Opening, Entry.Endgame);
+    Entry.Key = Key64;
+  }
+  Opening = Entry.Opening;
+  Endgame = Entry.Endgame;
+}

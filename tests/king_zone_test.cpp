@@ -86,6 +86,27 @@ TEST(KingZone, EveryEntryOfARealSquarePairMeansWhatItsGeometrySays) {
     }
 }
 
+// Like the knight entries, a knight counts when it jumps onto a neighbour
+// of the king, off the board or not; only one standing next to the king
+// that reaches none on the board is left out.
+TEST(KingZone, KnightTableHoldsTheKnightsThatJumpOntoANeighbour) {
+  auto OnBoard = [](tOffset x) { return x.Rank >= 0 && x.Rank < 8 && x.File >= 0 && x.File < 8; };
+  for (int k = 0; k < 64; k++)
+    for (int a = 0; a < 64; a++) {
+      const tOffset King{k >> 3, k & 7}, Knight{a >> 3, a & 7};
+      bool Any = false, OnTheBoard = false;
+      for (tOffset j : Jumps) {
+        const tOffset t = Add(Knight, j);
+        const bool Lands = IsNeighbour({t.Rank - King.Rank, t.File - King.File});
+        Any |= Lands;
+        OnTheBoard |= Lands && OnBoard(t);
+      }
+      const bool Next = IsNeighbour({Knight.Rank - King.Rank, Knight.File - King.File});
+      const bool Counts = Any && (OnTheBoard || !Next);
+      EXPECT_EQ((gKnightZone[k] >> a) & 1, Counts ? 1u : 0u) << "king " << k << ", knight " << a;
+    }
+}
+
 TEST(KingZone, PairEntriesAndTheirKnightFlag) {
   const struct {
     int Difference, PairIx;
