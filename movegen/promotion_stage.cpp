@@ -10,13 +10,14 @@ static int SeventhRank() { return gColor == WHITE ? 6 * 16 : 1 * 16; }
 
 tStep EnterPromotions(tMoveGen MoveGen, tMove& Move) {
   const int pawn = PieceCode[P][gColor];
-  for (int s = SeventhRank(); s < SeventhRank() + 8; s++)
-    if (gBoard[s] == pawn) {
-      CURRENT.MoveState = MOVE_STATE_PROMOTION;
-      CURRENT.PromDone = 0;
-      return PromotionStage(MoveGen, Move);
-    }
-  return EnterCaptureGroup(MOVE_STATE_CAPT_Q, MoveGen, Move);
+  const int* const rank = &gBoard[SeventhRank()];
+  // The whole rank without an early exit: the compiler compares it in a few wide steps.
+  bool any = false;
+  for (int f = 0; f < 8; f++) any |= rank[f] == pawn;
+  if (!any) return EnterCaptureGroup(MOVE_STATE_CAPT_Q, MoveGen, Move);
+  CURRENT.MoveState = MOVE_STATE_PROMOTION;
+  CURRENT.PromDone = 0;
+  return PromotionStage(MoveGen, Move);
 }
 
 // Every call scans afresh: the board is the same at every call of the ply,
