@@ -45,8 +45,9 @@ bool MoveLeavesKingInCheck(tMove Move, int color) {
 
 // Makes the candidate and keeps it when the own king is safe. Cur is the
 // current record; the picker passes it, since every store through an int
-// could move gPlyIx for all the compiler knows.
-static bool TryCandidate(tBoardState& Cur, tMove& Move) {
+// could move gPlyIx for all the compiler knows. Forced inline into both of
+// the picker's loops: a call per candidate costs more than the second copy.
+[[gnu::always_inline]] static inline bool TryCandidate(tBoardState& Cur, tMove& Move) {
   ASSERT(&Cur == &CURRENT);
   ASSERT(InCheck(gColor) == Cur.InCheck);
   // Only the first-move stage hands out FirstMove, and it does so in MOVE_STATE_PREPARE.
@@ -117,6 +118,15 @@ static tStep RunStage(const tBoardState& Cur, tMoveGen MoveGen, tMove& Move) {
   return STEP_EXHAUSTED;
 }
 
+// The picker's loop through the stages.
+static bool NextStagedMove(tBoardState& Cur, tMoveGen MoveGen, tMove& Move) {
+  for (;;) {
+    const tStep step = RunStage(Cur, MoveGen, Move);
+    if (step == STEP_EXHAUSTED) return false;
+    if (step == STEP_CANDIDATE && TryCandidate(Cur, Move)) return true;
+  }
+}
+
 bool NextMove(tMoveGen MoveGen, tMove& Move) {
   ASSERT((gPlyIx >= 0) && (gPlyIx < MAX_PLY));
   ASSERT(CURRENT.Signature == GetSignature(gPlyIx));
@@ -124,12 +134,11 @@ bool NextMove(tMoveGen MoveGen, tMove& Move) {
   Move.All = 0;
   // With a first move registered, DoMove brings the tables up to date when it makes it.
   if (cur.MoveState != MOVE_STATE_FIRST_MOVE) BringAttacksUpToDate();
-  for (;;) {
-    // Most candidates come from the list; they skip the stage dispatch.
-    const tStep step = cur.MoveState != MOVE_STATE_LIST ? RunStage(cur, MoveGen, Move)
-                       : NextListEntry(cur, MoveGen, Move) ? STEP_CANDIDATE
-                                                            : STEP_EXHAUSTED;
-    if (step == STEP_EXHAUSTED) return false;
-    if (step == STEP_CANDIDATE && TryCandidate(cur, Move)) return true;
+  // Most candidates come from the list: a lean loop without the stage dispatch.
+  if (cur.MoveState == MOVE_STATE_LIST) {
+    while (NextListEntry(cur, MoveGen, Move))
+      if (TryCandidate(cur, Move)) return true;
+    return false;
   }
+  return NextStagedMove(cur, MoveGen, Move);
 }
