@@ -9,12 +9,13 @@
 static int SeventhRank() { return gColor == WHITE ? 6 * 16 : 1 * 16; }
 
 tStep EnterPromotions(tMoveGen MoveGen, tMove& Move) {
-  const int pawn = PieceCode[P][gColor];
   const int* const rank = &gBoard[SeventhRank()];
-  // The whole rank without an early exit: the compiler compares it in a few wide steps.
-  bool any = false;
-  for (int f = 0; f < 8; f++) any |= rank[f] == pawn;
-  if (!any) return EnterCaptureGroup(MOVE_STATE_CAPT_Q, MoveGen, Move);
+  // Only our pawns carry our pawn kind bit, so the union of the rank's cells
+  // answers without a branch per cell.
+  int cells = 0;
+  for (int f = 0; f < 8; f++) cells |= rank[f];
+  const int own_pawn = MASK_ONLINE_P >> (gColor ^ 1);
+  if (!(cells & own_pawn)) return EnterCaptureGroup(MOVE_STATE_CAPT_Q, MoveGen, Move);
   CURRENT.MoveState = MOVE_STATE_PROMOTION;
   CURRENT.PromDone = 0;
   return PromotionStage(MoveGen, Move);
