@@ -9,13 +9,6 @@
 #include "position/geometry.h"
 #include "position/make_move.h"
 
-void PrepareNextMove() {
-  gMoveIx = CURRENT.StartIx;
-  CURRENT.MoveState = MOVE_STATE_PREPARE;
-  CURRENT.FirstMove.All = 0;
-  CURRENT.NrMoves = 0;
-}
-
 void SetFirstMove(tMove& Move) {
   ASSERT(CURRENT.MoveState == MOVE_STATE_PREPARE);
   CURRENT.FirstMove = Move;
