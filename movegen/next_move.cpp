@@ -15,11 +15,12 @@ void SetFirstMove(tMove& Move) {
   CURRENT.MoveState = MOVE_STATE_FIRST_MOVE;
 }
 
-// The test of MoveLeavesKingInCheck, with the in-check flag of the ply that
-// made the move passed in: the picker holds its record already.
-static inline bool LeavesKingInCheck(tMove Move, int color, bool WasInCheck) {
+// The test of MoveLeavesKingInCheck. NoCheckLeft says that the move was made
+// without check, or takes or blocks the only checker: then only a line
+// through the vacated origin can have opened onto the king.
+static inline bool LeavesKingInCheck(tMove Move, int color, bool NoCheckLeft) {
   const int k = gSquare[KING_SLOT][color];
-  if (WasInCheck || Move.Type == MOVE_TYPE_EN_PASSANT || Move.To == k) return InCheck(color);
+  if (!NoCheckLeft || Move.Type == MOVE_TYPE_EN_PASSANT || Move.To == k) return InCheck(color);
   // Otherwise only a line through the vacated origin can have opened.
   const int diff = Move.From - k;
   bool attacked = false;
@@ -33,7 +34,7 @@ static inline bool LeavesKingInCheck(tMove Move, int color, bool WasInCheck) {
 }
 
 bool MoveLeavesKingInCheck(tMove Move, int color) {
-  return LeavesKingInCheck(Move, color, CURRENT.InCheck);
+  return LeavesKingInCheck(Move, color, !CURRENT.InCheck);
 }
 
 // Makes the candidate and keeps it when the own king is safe. Cur is the
@@ -47,7 +48,11 @@ bool MoveLeavesKingInCheck(tMove Move, int color) {
   if (Cur.MoveState != MOVE_STATE_PREPARE && Move.All == Cur.FirstMove.All) return false;
   const int castle_ep = DoMove(Move);
   const int us = gColor;
-  if (LeavesKingInCheck(Move, us, Cur.InCheck)) {
+  // Besides king moves, the evasion stages hand out only moves that take or
+  // block a single checker; en passant is tested in full anyway.
+  const bool no_check_left = !Cur.InCheck || Cur.MoveState == MOVE_STATE_EVASION_CAPT ||
+                             Cur.MoveState == MOVE_STATE_EVASION_LIST;
+  if (LeavesKingInCheck(Move, us, no_check_left)) {
     UndoMove(Move);
     return false;
   }
