@@ -131,7 +131,8 @@ bool NextMove(tMoveGen MoveGen, tMove& Move) {
   tBoardState& cur = CURRENT;
   Move.All = 0;
   // With a first move registered, DoMove brings the tables up to date when it makes it.
-  if (cur.MoveState != MOVE_STATE_FIRST_MOVE) BringAttacksUpToDate();
+  // The flag read through cur spares BringAttacksUpToDate finding the record again.
+  if (cur.MoveState != MOVE_STATE_FIRST_MOVE && !cur.AttacksValid) BringAttacksUpToDate();
   // Most candidates come from the list: a lean loop without the stage dispatch.
   if (cur.MoveState == MOVE_STATE_LIST) {
     while (NextListEntry(cur, MoveGen, Move))
