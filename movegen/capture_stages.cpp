@@ -17,12 +17,11 @@ static constexpr int GroupFirstSlot[4] = {Q * 16, R * 16, N * 16, P * 16};
 
 // Square of the victim in Slot of the group, moving the minor group from the
 // end of the knight list on to the bishops; -1 at the end of the group.
-static int VictimSquare(int Group, int& Slot) {
-  const int them = gColor ^ 1;
-  int s = gSquare[Slot][them];
+static int VictimSquare(int Group, int& Slot, int Them) {
+  int s = gSquare[Slot][Them];
   if (s < 0 && Group == MOVE_STATE_CAPT_NB && Slot < B * 16) {
     Slot = B * 16;
-    s = gSquare[Slot][them];
+    s = gSquare[Slot][Them];
   }
   return s;
 }
@@ -43,6 +42,8 @@ static tStep HandOver(tMoveGen MoveGen, tMove& Move) {
 
 static tStep EnterEnPassant(tMoveGen MoveGen, tMove& Move);
 
+// What follows a group without captures left: the next group, en passant
+// after the minor pieces, the later stages after the pawns.
 static tStep EnterGroupAfter(int Group, tMoveGen MoveGen, tMove& Move) {
   switch (Group) {
     case MOVE_STATE_CAPT_Q:
@@ -55,30 +56,42 @@ static tStep EnterGroupAfter(int Group, tMoveGen MoveGen, tMove& Move) {
   return HandOver(MoveGen, Move);
 }
 
+// The groups without attackers are passed over in a loop rather than by
+// the calls of EnterGroupAfter, which cost a call and a return each.
 tStep EnterCaptureGroup(int Group, tMoveGen MoveGen, tMove& Move) {
-  tAttacks attackers = 0;
-  if (Group != MOVE_STATE_CAPT_Q || gNrPieces[Q][gColor ^ 1]) {
-    int slot = GroupFirstSlot[Group];
-    for (int v; (v = VictimSquare(Group, slot)) >= 0; slot++) attackers |= gAttackers[gColor][v];
+  tBoardState& cur = CURRENT;
+  const int us = gColor;
+  const int them = us ^ 1;
+  for (;;) {
+    tAttacks attackers = 0;
+    if (Group != MOVE_STATE_CAPT_Q || gNrPieces[Q][them]) {
+      int slot = GroupFirstSlot[Group];
+      for (int v; (v = VictimSquare(Group, slot, them)) >= 0; slot++) attackers |= gAttackers[us][v];
+    }
+    cur.VictimIx = GroupFirstSlot[Group];
+    cur.CaptAttackers = attackers;
+    if (attackers) {
+      cur.MoveState = Group;
+      return CaptureStage(MoveGen, Move);
+    }
+    if (Group >= MOVE_STATE_CAPT_NB) return EnterGroupAfter(Group, MoveGen, Move);
+    Group++;
   }
-  CURRENT.VictimIx = GroupFirstSlot[Group];
-  CURRENT.CaptAttackers = attackers;
-  if (!attackers) return EnterGroupAfter(Group, MoveGen, Move);
-  CURRENT.MoveState = Group;
-  return CaptureStage(MoveGen, Move);
 }
 
 tStep CaptureStage(tMoveGen MoveGen, tMove& Move) {
-  ASSERT(CURRENT.AttacksValid);
-  const int group = CURRENT.MoveState;
+  tBoardState& cur = CURRENT;
+  ASSERT(cur.AttacksValid);
+  const int group = cur.MoveState;
   const int us = gColor;
+  const int them = us ^ 1;
   for (;;) {
-    const tAttacks bit = CURRENT.CaptAttackers & (0u - CURRENT.CaptAttackers);
-    [[maybe_unused]] const bool fresh = CURRENT.VictimIx == GroupFirstSlot[group];
-    int slot = CURRENT.VictimIx;
-    for (int v; (v = VictimSquare(group, slot)) >= 0; slot++) {
+    const tAttacks bit = cur.CaptAttackers & (0u - cur.CaptAttackers);
+    [[maybe_unused]] const bool fresh = cur.VictimIx == GroupFirstSlot[group];
+    int slot = cur.VictimIx;
+    for (int v; (v = VictimSquare(group, slot, them)) >= 0; slot++) {
       if (!(gAttackers[us][v] & bit)) continue;
-      CURRENT.VictimIx = slot + 1;
+      cur.VictimIx = slot + 1;
       const int from = AttackToSquare(bit, v);
       const int attacker = gBoard[from];
       // A pawn's capture onto the last rank belongs to the promotion stage.
@@ -86,10 +99,10 @@ tStep CaptureStage(tMoveGen MoveGen, tMove& Move) {
       Move = MakeMove(from, v, MOVE_TYPE_CAPT);
       const int a = attacker & 7;
       const int victim = gBoard[v] & 7;
-      const tAttacks theirs = gAttackers[us ^ 1][v];
+      const tAttacks theirs = gAttackers[them][v];
       if (PieceValue[a] > PieceValue[victim] && theirs &&
           IsLosingCapture(a, victim, gAttackers[us][v], theirs)) {
-        ASSERT(!CURRENT.InCheck);
+        ASSERT(!cur.InCheck);
         if (MoveGen == GEN_ALL_MOVES) PushMove(Move);
         return STEP_AGAIN;
       }
@@ -97,9 +110,9 @@ tStep CaptureStage(tMoveGen MoveGen, tMove& Move) {
     }
     // The union of the group's words holds the bit, so a fresh walk finds a victim.
     ASSERT(!fresh);
-    CURRENT.CaptAttackers ^= bit;
-    if (!CURRENT.CaptAttackers) return EnterGroupAfter(group, MoveGen, Move);
-    CURRENT.VictimIx = GroupFirstSlot[group];
+    cur.CaptAttackers ^= bit;
+    if (!cur.CaptAttackers) return EnterGroupAfter(group, MoveGen, Move);
+    cur.VictimIx = GroupFirstSlot[group];
   }
 }
 

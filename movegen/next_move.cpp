@@ -9,22 +9,18 @@
 #include "position/geometry.h"
 #include "position/make_move.h"
 
-void PrepareNextMove() {
-  gMoveIx = CURRENT.StartIx;
-  CURRENT.MoveState = MOVE_STATE_PREPARE;
-  CURRENT.FirstMove.All = 0;
-  CURRENT.NrMoves = 0;
-}
-
 void SetFirstMove(tMove& Move) {
   ASSERT(CURRENT.MoveState == MOVE_STATE_PREPARE);
   CURRENT.FirstMove = Move;
   CURRENT.MoveState = MOVE_STATE_FIRST_MOVE;
 }
 
-bool MoveLeavesKingInCheck(tMove Move, int color) {
+// The test of MoveLeavesKingInCheck. NoCheckLeft says that the move was made
+// without check, or takes or blocks the only checker: then only a line
+// through the vacated origin can have opened onto the king.
+static inline bool LeavesKingInCheck(tMove Move, int color, bool NoCheckLeft) {
   const int k = gSquare[KING_SLOT][color];
-  if (CURRENT.InCheck || Move.Type == MOVE_TYPE_EN_PASSANT || Move.To == k) return InCheck(color);
+  if (!NoCheckLeft || Move.Type == MOVE_TYPE_EN_PASSANT || Move.To == k) return InCheck(color);
   // Otherwise only a line through the vacated origin can have opened.
   const int diff = Move.From - k;
   bool attacked = false;
@@ -37,19 +33,32 @@ bool MoveLeavesKingInCheck(tMove Move, int color) {
   return attacked;
 }
 
-// Makes the candidate and keeps it when the own king is safe.
-static bool TryCandidate(tMove& Move) {
-  ASSERT(InCheck(gColor) == CURRENT.InCheck);
+bool MoveLeavesKingInCheck(tMove Move, int color) {
+  return LeavesKingInCheck(Move, color, !CURRENT.InCheck);
+}
+
+// Makes the candidate and keeps it when the own king is safe. Cur is the
+// current record; the picker passes it, since every store through an int
+// could move gPlyIx for all the compiler knows. Forced inline into both of
+// the picker's loops: a call per candidate costs more than the second copy.
+[[gnu::always_inline]] static inline bool TryCandidate(tBoardState& Cur, tMove& Move) {
+  ASSERT(&Cur == &CURRENT);
+  ASSERT(InCheck(gColor) == Cur.InCheck);
   // Only the first-move stage hands out FirstMove, and it does so in MOVE_STATE_PREPARE.
-  if (CURRENT.MoveState != MOVE_STATE_PREPARE && Move.All == CURRENT.FirstMove.All) return false;
+  if (Cur.MoveState != MOVE_STATE_PREPARE && Move.All == Cur.FirstMove.All) return false;
   const int castle_ep = DoMove(Move);
-  if (MoveLeavesKingInCheck(Move, gColor)) {
+  const int us = gColor;
+  // Besides king moves, the evasion stages hand out only moves that take or
+  // block a single checker; en passant is tested in full anyway.
+  const bool no_check_left = !Cur.InCheck || Cur.MoveState == MOVE_STATE_EVASION_CAPT ||
+                             Cur.MoveState == MOVE_STATE_EVASION_LIST;
+  if (LeavesKingInCheck(Move, us, no_check_left)) {
     UndoMove(Move);
     return false;
   }
-  NEXT.CastleEp = (u8)castle_ep;
-  CURRENT.NrMoves = gMoveIx - CURRENT.StartIx;
-  gColor ^= 1;
+  (&Cur)[1].CastleEp = (u8)castle_ep;
+  Cur.NrMoves = gMoveIx - Cur.StartIx;
+  gColor = us ^ 1;
   ASSERT(NEXT.Signature == GetSignature(gPlyIx + 1));
   IncPly();
   return true;
@@ -73,8 +82,8 @@ static tStep FirstMoveStage(tMoveGen MoveGen, tMove& Move) {
   return Decide(MoveGen, Move);
 }
 
-static tStep RunStage(tMoveGen MoveGen, tMove& Move) {
-  switch (CURRENT.MoveState) {
+static tStep RunStage(const tBoardState& Cur, tMoveGen MoveGen, tMove& Move) {
+  switch (Cur.MoveState) {
     case MOVE_STATE_CAPT_Q:
     case MOVE_STATE_CAPT_R:
     case MOVE_STATE_CAPT_NB:
@@ -103,19 +112,32 @@ static tStep RunStage(tMoveGen MoveGen, tMove& Move) {
     case MOVE_STATE_EVASION_LIST:
       return EvasionListStage(MoveGen, Move);
   }
-  ASSERT((CURRENT.MoveState >= 0) && (CURRENT.MoveState <= MOVE_STATE_EVASION_LIST));
+  ASSERT((Cur.MoveState >= 0) && (Cur.MoveState <= MOVE_STATE_EVASION_LIST));
   return STEP_EXHAUSTED;
+}
+
+// The picker's loop through the stages.
+static bool NextStagedMove(tBoardState& Cur, tMoveGen MoveGen, tMove& Move) {
+  for (;;) {
+    const tStep step = RunStage(Cur, MoveGen, Move);
+    if (step == STEP_EXHAUSTED) return false;
+    if (step == STEP_CANDIDATE && TryCandidate(Cur, Move)) return true;
+  }
 }
 
 bool NextMove(tMoveGen MoveGen, tMove& Move) {
   ASSERT((gPlyIx >= 0) && (gPlyIx < MAX_PLY));
   ASSERT(CURRENT.Signature == GetSignature(gPlyIx));
+  tBoardState& cur = CURRENT;
   Move.All = 0;
   // With a first move registered, DoMove brings the tables up to date when it makes it.
-  if (CURRENT.MoveState != MOVE_STATE_FIRST_MOVE) BringAttacksUpToDate();
-  for (;;) {
-    const tStep step = RunStage(MoveGen, Move);
-    if (step == STEP_EXHAUSTED) return false;
-    if (step == STEP_CANDIDATE && TryCandidate(Move)) return true;
+  // The flag read through cur spares BringAttacksUpToDate finding the record again.
+  if (cur.MoveState != MOVE_STATE_FIRST_MOVE && !cur.AttacksValid) BringAttacksUpToDate();
+  // Most candidates come from the list: a lean loop without the stage dispatch.
+  if (cur.MoveState == MOVE_STATE_LIST) {
+    while (NextListEntry(cur, MoveGen, Move))
+      if (TryCandidate(cur, Move)) return true;
+    return false;
   }
+  return NextStagedMove(cur, MoveGen, Move);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "movegen/move_gen.h"
+#include "position/board_state.h"
 #include "position/move.h"
 
 // Where the picker of a ply resumes at its next call.
@@ -20,8 +21,15 @@ enum {
   MOVE_STATE_EVASION_LIST = 13,
 };
 
-// Resets the picker of the current ply; every user does this before the first NextMove.
-void PrepareNextMove();
+// Resets the picker of the current ply; every user does this before the first
+// NextMove. Inline: every node of the search starts with it.
+inline void PrepareNextMove() {
+  tBoardState& cur = CURRENT;
+  gMoveIx = cur.StartIx;
+  cur.MoveState = MOVE_STATE_PREPARE;
+  cur.FirstMove.All = 0;
+  cur.NrMoves = 0;
+}
 
 // Registers the move to try before all others (hash move, internal deepening).
 void SetFirstMove(tMove& Move);

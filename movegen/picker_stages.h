@@ -2,6 +2,7 @@
 // The stages of the move picker, shared by its files; only NextMove calls them.
 #include "movegen/move_gen.h"
 #include "position/attack_mask.h"
+#include "position/board_state.h"
 #include "position/move.h"
 
 // What a stage hands back to the picker's dispatch.
@@ -24,6 +25,20 @@ tStep KillerStage2(tMoveGen MoveGen, tMove& Move);
 tStep QuietStage(tMoveGen MoveGen, tMove& Move);
 tStep CloseList(tMoveGen MoveGen, tMove& Move);
 tStep ListStage(tMoveGen MoveGen, tMove& Move);
+
+// The list stage's step, inline for the picker's loop: the next entry of
+// Cur's list, passing over the killers, which had their turn; false at its end.
+inline bool NextListEntry(tBoardState& Cur, tMoveGen MoveGen, tMove& Move) {
+  while (Cur.ListIx < Cur.NrMoves) {
+    const tMove m = gMoveStack[Cur.StartIx + Cur.ListIx++];
+    // The quiet checks come from another mode, so no killer was tried before them.
+    if (MoveGen != GEN_CAPTURES_CHECKS && (m.All == Cur.Killer1.All || m.All == Cur.Killer2.All))
+      continue;
+    Move = m;
+    return true;
+  }
+  return false;
+}
 
 // Check evasions.
 tStep EnterEvasions(tAttacks Checkers, tMoveGen MoveGen, tMove& Move);

@@ -9,14 +9,16 @@
 static int SeventhRank() { return gColor == WHITE ? 6 * 16 : 1 * 16; }
 
 tStep EnterPromotions(tMoveGen MoveGen, tMove& Move) {
-  const int pawn = PieceCode[P][gColor];
-  for (int s = SeventhRank(); s < SeventhRank() + 8; s++)
-    if (gBoard[s] == pawn) {
-      CURRENT.MoveState = MOVE_STATE_PROMOTION;
-      CURRENT.PromDone = 0;
-      return PromotionStage(MoveGen, Move);
-    }
-  return EnterCaptureGroup(MOVE_STATE_CAPT_Q, MoveGen, Move);
+  const int* const rank = &gBoard[SeventhRank()];
+  // Only our pawns carry our pawn kind bit, so the union of the rank's cells
+  // answers without a branch per cell.
+  int cells = 0;
+  for (int f = 0; f < 8; f++) cells |= rank[f];
+  const int own_pawn = MASK_ONLINE_P >> (gColor ^ 1);
+  if (!(cells & own_pawn)) return EnterCaptureGroup(MOVE_STATE_CAPT_Q, MoveGen, Move);
+  CURRENT.MoveState = MOVE_STATE_PROMOTION;
+  CURRENT.PromDone = 0;
+  return PromotionStage(MoveGen, Move);
 }
 
 // Every call scans afresh: the board is the same at every call of the ply,

@@ -57,9 +57,24 @@ static void PushDiscoveries(int From, int LineIx, int KingSq) {
   ASSERT(false);
 }
 
+// The lines from the enemy king that hold one of our sliders of a kind that
+// moves along them, one bit per step, at step + 17: only these can open a check.
+static u64 SliderLines(int KingSq) {
+  u64 lines = 0;
+  for (int type = B; type <= Q; type++)
+    for (int slot = type * 16; gSquare[slot][gColor] >= 0; slot++) {
+      const int diff = gSquare[slot][gColor] - KingSq;
+      if (gOnLine[diff] & OnLineMask[type]) lines |= 1ull << ((gStep[diff] + 17) & 63);
+    }
+  return lines;
+}
+
 static void PushDiscoveredChecks(int KingSq) {
+  const u64 lines = SliderLines(KingSq);
+  if (!lines) return;
   for (int i = 0; i < 8; i++) {
     const int d = QueenDir[i];
+    if (!((lines >> (d + 17)) & 1)) continue;
     const int b = LineEnd(KingSq, d);
     if (!IsOwnPiece(gBoard[b])) continue;
     const int s = LineEnd(b, d);
@@ -89,19 +104,27 @@ static void PushPawnChecks(int KingSq) {
 }
 
 static void PushKnightChecks(int KingSq) {
+  // The unmarked knights once rather than once per target; a list has 16 slots.
+  int knights[16];
+  int n = 0;
+  for (int slot = N * 16; slot < N * 16 + 16 && gSquare[slot][gColor] >= 0; slot++) {
+    const int s = gSquare[slot][gColor];
+    if (!IsMarked(s)) knights[n++] = s;
+  }
+  if (n == 0) return;
   for (int jump : KnightDir) {
     const int t = KingSq + jump;
     if (gBoard[t] != EMPTY) continue;
-    for (int slot = N * 16; gSquare[slot][gColor] >= 0; slot++) {
-      const int s = gSquare[slot][gColor];
-      if (!IsMarked(s) && (gOnLine[t - s] & MASK_ONLINE_N)) PushPieceMove(s, t);
-    }
+    for (int k = 0; k < n; k++)
+      if (gOnLine[t - knights[k]] & MASK_ONLINE_N) PushPieceMove(knights[k], t);
   }
 }
 
 // A slider's move to P checks when P is empty and both paths, slider to P
 // and P to the king, are clear.
-static void PushIfCheckingSquare(int From, int Pf, int Pr, int KingSq) {
+// Forced inline: bishops and rooks try up to four squares each, at every
+// ply of the quiescence that looks for checks.
+[[gnu::always_inline]] static inline void PushIfCheckingSquare(int From, int Pf, int Pr, int KingSq) {
   const int p = 16 * Pr + Pf;
   if (p == From || gBoard[p] != EMPTY) return;
   if (IsPathClear(From, p) && IsPathClear(KingSq, p)) PushPieceMove(From, p);

@@ -3,6 +3,7 @@
 #include "movegen/move_push.h"
 #include "movegen/square_attacked.h"
 #include "position/assertion.h"
+#include "position/attack_table.h"
 #include "position/board.h"
 #include "position/board_state.h"
 #include "position/directions.h"
@@ -59,28 +60,31 @@ static void GeneratePawns() {
 }
 
 // One castling: its right, the empty squares between king and rook, then the
-// three squares of the king's way, tested in the given order.
+// target and the square the king passes, tested in the given order.
 struct tCastling {
   int Right;
   int From, To;
   int Empty[3];  // 0 ends the list: a1 never lies between
-  int Safe[3];
+  int Safe[2];
 };
 
 static constexpr tCastling Castlings[2][2] = {
-    {{CASTLE_WHITE_LONG, 4, 2, {1, 2, 3}, {2, 3, 4}},
-     {CASTLE_WHITE_SHORT, 4, 6, {5, 6, 0}, {6, 5, 4}}},
-    {{CASTLE_BLACK_LONG, 116, 114, {113, 114, 115}, {114, 115, 116}},
-     {CASTLE_BLACK_SHORT, 116, 118, {117, 118, 0}, {118, 117, 116}}},
+    {{CASTLE_WHITE_LONG, 4, 2, {1, 2, 3}, {2, 3}}, {CASTLE_WHITE_SHORT, 4, 6, {5, 6, 0}, {6, 5}}},
+    {{CASTLE_BLACK_LONG, 116, 114, {113, 114, 115}, {114, 115}},
+     {CASTLE_BLACK_SHORT, 116, 118, {117, 118, 0}, {118, 117}}},
 };
 
 static void GenerateCastling() {
+  // The king's own square is attacked exactly when the ply is in check.
+  ASSERT(InCheck(gColor) == CURRENT.InCheck);
+  if (CURRENT.InCheck) return;
   for (const tCastling& c : Castlings[gColor]) {
     if (!(CURRENT.CastleEp & c.Right)) continue;
+    ASSERT(gSquare[KING_SLOT][gColor] == c.From);  // a right stands only with the king at home
     bool ok = true;
     for (int s : c.Empty)
       if (s && gBoard[s] != EMPTY) ok = false;
-    for (int i = 0; ok && i < 3; i++)
+    for (int i = 0; ok && i < 2; i++)
       if (IsSquareAttacked(c.Safe[i])) ok = false;
     if (ok) PushMove(MakeMove(c.From, c.To, MOVE_TYPE_CASTLE));
   }

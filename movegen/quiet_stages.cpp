@@ -44,13 +44,5 @@ tStep CloseList(tMoveGen MoveGen, tMove& Move) {
 }
 
 tStep ListStage(tMoveGen MoveGen, tMove& Move) {
-  while (CURRENT.ListIx < CURRENT.NrMoves) {
-    Move = gMoveStack[CURRENT.StartIx + CURRENT.ListIx++];
-    // The killers had their turn; the quiet checks come from another mode.
-    if (MoveGen != GEN_CAPTURES_CHECKS &&
-        (Move.All == CURRENT.Killer1.All || Move.All == CURRENT.Killer2.All))
-      continue;
-    return STEP_CANDIDATE;
-  }
-  return STEP_EXHAUSTED;
+  return NextListEntry(CURRENT, MoveGen, Move) ? STEP_CANDIDATE : STEP_EXHAUSTED;
 }

@@ -1,5 +1,6 @@
 #include "movegen/square_attacked.h"
 
+#include "movegen/move_push.h"
 #include "position/board.h"
 #include "position/directions.h"
 #include "position/geometry.h"
@@ -13,11 +14,13 @@ bool IsSquareAttacked(int s) {
   if (gBoard[s + PawnCaptDir[gColor][0]] == pawn || gBoard[s + PawnCaptDir[gColor][1]] == pawn)
     return true;
 
-  // Bishop, rook and king bits of the attacker's colour for each line.
-  for (int d : QueenDir) {
-    const int t = LineEnd(s, d);
-    const int c = gBoard[t];
-    if (c != EDGE && (c & ((gOnLine[t - s] & 0x2A00) >> gColor))) return true;
-  }
+  const int king = gSquare[KING_SLOT][them];
+  if (king >= 0 && (gOnLine[s - king] & MASK_ONLINE_K)) return true;
+  // The sliders by their lines to s: their lists are shorter than eight walks from s.
+  for (int type = B; type <= Q; type++)
+    for (int slot = type * 16; gSquare[slot][them] >= 0; slot++) {
+      const int p = gSquare[slot][them];
+      if ((gOnLine[s - p] & OnLineMask[type]) && IsPathClear(p, s)) return true;
+    }
   return false;
 }

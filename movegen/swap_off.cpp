@@ -1,5 +1,7 @@
 #include "movegen/swap_off.h"
 
+#include <bit>
+
 #include "position/assertion.h"
 #include "position/board.h"
 
@@ -13,33 +15,37 @@ static tAttacks LowestOf(tAttacks Word, int Type) {
   return bits & (0u - bits);
 }
 
-// First group from Group upwards in which the word has an attacker; 6 when none.
-static int CheapestFrom(tAttacks Word, int Group) {
-  while (Group < 6 && !(Word & AttackMask[Group])) Group++;
-  return Group;
-}
+// Bits of a word that stand for attackers.
+static constexpr tAttacks AllAttackers = (ATTACK_MASK_K << 1) - 1;
 
+// Piece type of each bit of a word; the bits above the king's are masked off.
+static constexpr u8 BitType[32] = {P, P, P, P, N, N, N, N, N, N, N, N, B, B, B, B,
+                                   R, R, R, R, Q, Q, Q, Q, Q, Q, Q, Q, K, K, K, K};
+
+// Value of the cheapest attacker in a word that is not 0.
+static int CheapestValue(tAttacks Word) { return PieceValue[BitType[std::countr_zero(Word)]]; }
+
+// Each side recaptures with its cheapest piece. Once the capturer has left our
+// word, the cheapest piece of a word is its lowest bit, so each exchange
+// clears the lowest bit.
 bool IsLosingCapture(int Attacker, int Victim, tAttacks Ours, tAttacks Theirs) {
   ASSERT(Ours & AttackMask[Attacker]);
-  Ours ^= LowestOf(Ours, Attacker);
+  Ours = (Ours ^ LowestOf(Ours, Attacker)) & AllAttackers;
+  Theirs &= AllAttackers;
 
   int balance = PieceValue[Victim];
   int on_square = PieceValue[Attacker];
-  int theirs = 0;
-  int ours = 0;
   for (;;) {
-    theirs = CheapestFrom(Theirs, theirs);
-    if (theirs == 6) return false;
+    if (!Theirs) return false;
     balance -= on_square;
     if (balance >= 0) return false;
 
-    ours = CheapestFrom(Ours, ours);
-    if (ours == 6) return true;
-    balance += PieceValue[theirs];
+    if (!Ours) return true;
+    balance += CheapestValue(Theirs);
     if (balance < 0) return true;
 
-    Theirs ^= LowestOf(Theirs, theirs);
-    Ours ^= LowestOf(Ours, ours);
-    on_square = PieceValue[ours];
+    Theirs &= Theirs - 1;
+    on_square = CheapestValue(Ours);
+    Ours &= Ours - 1;
   }
 }

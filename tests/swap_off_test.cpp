@@ -44,6 +44,9 @@ const SwapCase kSwapCases[] = {
     // The capturer leaves our word first: a second rook bit still recaptures.
     {"rook takes pawn defended by a knight, second rook of ours", R, P, kRook | kRook2,
      kKnight, true},
+    // Our pawn, cheaper than the capturer, recaptures first; the rook is still lost for less.
+    {"rook takes knight defended by pawn and knight, our pawn attacks too", R, N,
+     kRook | kWhitePawn, kBlackPawn | kKnight, true},
 };
 
 TEST(SwapOff, Cases) {
