@@ -18,7 +18,8 @@ static inline void PrefillChild(int Old, int New) {
   NEXT.EndgameScore = CURRENT.EndgameScore;
 }
 
-int DoMoveSimple(tMove& Move) {
+// The makers of single move types, called only by DoMove.
+static inline int DoMoveSimple(const tMove Move) {
   const int p = gBoard[Move.From];
   ASSERT(!IS_PAWN(p));
   const int New = CURRENT.CastleEp & CASTLE_MASK & p;
@@ -28,7 +29,7 @@ int DoMoveSimple(tMove& Move) {
   return New;
 }
 
-int DoMoveSimplePawn(tMove& Move) {
+static inline int DoMoveSimplePawn(const tMove Move) {
   const int p = gBoard[Move.From];
   ASSERT(IS_PAWN(p));
   const int New = CURRENT.CastleEp & CASTLE_MASK;
@@ -38,7 +39,7 @@ int DoMoveSimplePawn(tMove& Move) {
   return New;
 }
 
-int DoMoveCapt(tMove& Move) {
+static inline int DoMoveCapt(const tMove Move) {
   const int c = gBoard[Move.To];
   ASSERT(!IS_EMPTY(c));
   const int New = CURRENT.CastleEp & CASTLE_MASK & c & gBoard[Move.From];
@@ -61,7 +62,7 @@ static inline int PromotedType(int Type) {
   return Q;
 }
 
-int DoMoveProm(tMove& Move) {
+static inline int DoMoveProm(const tMove Move) {
   const int us = gColor;
   const int T = PromotedType(Move.Type);
   const int c = gBoard[Move.To];
@@ -77,7 +78,7 @@ int DoMoveProm(tMove& Move) {
   return New;
 }
 
-static inline int DoMoveCastle(tMove& Move) {
+static inline int DoMoveCastle(const tMove Move) {
   const int us = gColor;
   const int New = CURRENT.CastleEp & (us == WHITE ? 0xA0 : 0x50);
   PrefillChild(CURRENT.CastleEp, New);
@@ -89,7 +90,7 @@ static inline int DoMoveCastle(tMove& Move) {
 }
 
 // The e.p. bits are set only when an enemy pawn stands beside the target.
-static inline int DoMoveDoublePawn(tMove& Move) {
+static inline int DoMoveDoublePawn(const tMove Move) {
   const int us = gColor;
   int New = CURRENT.CastleEp & CASTLE_MASK;
   if ((gBoard[Move.To - 1] | gBoard[Move.To + 1]) & (MASK_ONLINE_P >> us))
@@ -100,7 +101,7 @@ static inline int DoMoveDoublePawn(tMove& Move) {
   return New;
 }
 
-static inline int DoMoveEnPassant(tMove& Move) {
+static inline int DoMoveEnPassant(const tMove Move) {
   const int us = gColor;
   const int New = CURRENT.CastleEp & CASTLE_MASK;
   PrefillChild(CURRENT.CastleEp, New);
@@ -137,7 +138,7 @@ static inline bool GivesCheck(tMove Move, int p) {
   return check;
 }
 
-int DoMove(tMove& Move) {
+int DoMove(const tMove Move) {
   ASSERT((gPlyIx >= 0) && (gPlyIx + 1 < MAX_PLY));
   CURRENT.CurrentMove = Move;
   // The update replays the move that led here, so it must see this ply's board.
@@ -172,7 +173,7 @@ static inline void StepBack(int From, int To, int us) {
   gIndex[From] = slot;
 }
 
-void UndoMoveProm(tMove Move) {
+static inline void UndoMoveProm(tMove Move) {
   const int us = gColor;
   const int T = PromotedType(Move.Type);
   StepBack(Move.From, Move.To, us);
@@ -181,7 +182,8 @@ void UndoMoveProm(tMove Move) {
   if (CURRENT.Captured != 0) CapturePieceUndo(Move.To, CURRENT.Captured, us ^ 1);
 }
 
-void UndoMove(tMove Move) {
+// UndoMove's body, also inlined into UndoNextMove.
+static inline void TakeBack(tMove Move) {
   const int us = gColor;
   switch (Move.Type) {
     case MOVE_TYPE_SIMPLE:
@@ -217,11 +219,13 @@ void UndoMove(tMove Move) {
   }
 }
 
+void UndoMove(tMove Move) { TakeBack(Move); }
+
 void UndoNextMove() {
   DecPly();
   ASSERT((gPlyIx >= 0) && (gPlyIx < MAX_PLY));
   ASSERT(NEXT.Signature == GetSignature(gPlyIx + 1));
   gColor ^= 1;
-  UndoMove(CURRENT.CurrentMove);
+  TakeBack(CURRENT.CurrentMove);
   ASSERT(CURRENT.Signature == GetSignature(gPlyIx));
 }
