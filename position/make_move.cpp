@@ -113,8 +113,8 @@ static inline int DoMoveEnPassant(const tMove Move) {
 
 // Whether the piece that went From -> To now attacks the enemy king, directly
 // or by uncovering a line through From. Only for moves that place one piece
-// and empty one square: castling, e.p., promotions and king moves take the
-// full test.
+// and empty one square: castling, e.p. and promotions take the full test. A
+// king's direct attack is the step next to the other king.
 static inline bool GivesCheck(tMove Move, int p) {
   const int us = gColor;
   const int K = gSquare[KING_SLOT][us ^ 1];
@@ -157,7 +157,7 @@ int DoMove(const tMove Move) {
     case MOVE_TYPE_PROM_N: New = DoMoveProm(Move); break;
     default: ASSERT(false);
   }
-  if (Move.Type <= MOVE_TYPE_CAPT && Move.Type != MOVE_TYPE_CASTLE && (gBoard[Move.To] & 7) != K)
+  if (Move.Type <= MOVE_TYPE_CAPT && Move.Type != MOVE_TYPE_CASTLE)
     NEXT.InCheck = (u8)GivesCheck(Move, gBoard[Move.To]);
   else
     NEXT.InCheck = (u8)InCheck(gColor ^ 1);
