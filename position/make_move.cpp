@@ -24,7 +24,7 @@ static inline int DoMoveSimple(const tMove Move) {
   ASSERT(!IS_PAWN(p));
   const int New = CURRENT.CastleEp & CASTLE_MASK & p;
   PrefillChild(CURRENT.CastleEp, New);
-  MovePiece(Move.From, Move.To, p);
+  MovePiece<false>(Move.From, Move.To, p);
   NEXT.Rule50 = CURRENT.Rule50 + 1;
   return New;
 }
@@ -82,9 +82,9 @@ static inline int DoMoveCastle(const tMove Move) {
   const int us = gColor;
   const int New = CURRENT.CastleEp & (us == WHITE ? 0xA0 : 0x50);
   PrefillChild(CURRENT.CastleEp, New);
-  MovePiece(Move.From, Move.To, gBoard[Move.From]);
+  MovePiece<false>(Move.From, Move.To, gBoard[Move.From]);
   const int k = CastleRookIndex(us, Move.From, Move.To);
-  MovePiece(CastleRook[k][0], CastleRook[k][1], gBoard[CastleRook[k][0]]);
+  MovePiece<false>(CastleRook[k][0], CastleRook[k][1], gBoard[CastleRook[k][0]]);
   NEXT.Rule50 = CURRENT.Rule50 + 1;
   return New;
 }
