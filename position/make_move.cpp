@@ -182,7 +182,7 @@ static inline void UndoMoveProm(tMove Move) {
   if (CURRENT.Captured != 0) CapturePieceUndo(Move.To, CURRENT.Captured, us ^ 1);
 }
 
-// UndoMove's body, also inlined into UndoNextMove.
+// Puts the pieces back, for UndoMove and, inlined, for UndoNextMove.
 static inline void TakeBack(tMove Move) {
   const int us = gColor;
   switch (Move.Type) {
@@ -213,19 +213,22 @@ static inline void TakeBack(tMove Move) {
     default:
       ASSERT(false);
   }
+}
+
+void UndoMove(tMove Move) {
+  TakeBack(Move);
   if (NEXT.AttacksValid) {
     AttackStackUnwind(NEXT.AttackStackIx);
     NEXT.AttacksValid = 0;
   }
 }
 
-void UndoMove(tMove Move) { TakeBack(Move); }
-
 void UndoNextMove() {
   DecPly();
   ASSERT((gPlyIx >= 0) && (gPlyIx < MAX_PLY));
   ASSERT(NEXT.Signature == GetSignature(gPlyIx + 1));
   gColor ^= 1;
+  ASSERT(!NEXT.AttacksValid);  // DecPly has dropped them
   TakeBack(CURRENT.CurrentMove);
   ASSERT(CURRENT.Signature == GetSignature(gPlyIx));
 }
