@@ -173,13 +173,26 @@ static inline void StepBack(int From, int To, int us) {
   gIndex[From] = slot;
 }
 
-static inline void UndoMoveProm(tMove Move) {
+// Kept out of line, like the other rare undos: inlined, their registers would
+// cost every undo a longer prologue.
+[[gnu::noinline]] static void UndoMoveProm(tMove Move) {
   const int us = gColor;
   const int T = PromotedType(Move.Type);
   StepBack(Move.From, Move.To, us);
   RemovePieceUndo(Move.From, PieceCode[T][us], us);
   CapturePieceUndo(Move.From, PieceCode[P][us], us);
   if (CURRENT.Captured != 0) CapturePieceUndo(Move.To, CURRENT.Captured, us ^ 1);
+}
+
+[[gnu::noinline]] static void UndoCastle(tMove Move, int us) {
+  StepBack(Move.From, Move.To, us);
+  const int k = CastleRookIndex(us, Move.From, Move.To);
+  StepBack(CastleRook[k][0], CastleRook[k][1], us);
+}
+
+[[gnu::noinline]] static void UndoEnPassant(tMove Move, int us) {
+  StepBack(Move.From, Move.To, us);
+  CapturePieceUndo(EnPassantVictimSquare(Move), PieceCode[P][us ^ 1], us ^ 1);
 }
 
 // Puts the pieces back, for UndoMove and, inlined, for UndoNextMove.
@@ -191,18 +204,14 @@ static inline void TakeBack(tMove Move) {
     case MOVE_TYPE_DOUBLE_PAWN:
       StepBack(Move.From, Move.To, us);
       break;
-    case MOVE_TYPE_CASTLE: {
-      StepBack(Move.From, Move.To, us);
-      const int k = CastleRookIndex(us, Move.From, Move.To);
-      StepBack(CastleRook[k][0], CastleRook[k][1], us);
+    case MOVE_TYPE_CASTLE:
+      UndoCastle(Move, us);
       break;
-    }
     case MOVE_TYPE_CAPT:
       CapturePieceAndMoveUndo(Move.From, Move.To, us ^ 1, CURRENT.Captured);
       break;
     case MOVE_TYPE_EN_PASSANT:
-      StepBack(Move.From, Move.To, us);
-      CapturePieceUndo(EnPassantVictimSquare(Move), PieceCode[P][us ^ 1], us ^ 1);
+      UndoEnPassant(Move, us);
       break;
     case MOVE_TYPE_PROM_Q:
     case MOVE_TYPE_PROM_R:
