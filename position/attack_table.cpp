@@ -162,10 +162,39 @@ void AttackersArrive(int s, int p, int color) {
   ToggleThrough(s, tWalked{end});
 }
 
+static inline bool IsSlider(int p) { return (p & 7) >= B && (p & 7) <= Q; }
+
+// p's attacks from s and the lines through s, for p leaving s. A queen walks
+// all eight lines anyway, so the lines through s cost no second walk.
+static void ToggleLeaving(int s, int p, int color) {
+  if ((p & 7) == Q) {
+    int end[8];
+    WalkAll(s, end);
+    ToggleAttacksBy(s, p, color, tWalked{end});
+    ToggleThrough(s, tWalked{end});
+  } else {
+    ToggleAttacksBy(s, p, color, tWalk{s});
+    ToggleThrough(s, tWalk{s});
+  }
+}
+
+// The attacks of two pieces from s: two sliders need at most the eight lines
+// between them.
+static void ToggleAttacksOfTwo(int s, int p1, int color1, int p2, int color2) {
+  if (IsSlider(p1) && IsSlider(p2)) {
+    int end[8];
+    WalkAll(s, end);
+    ToggleAttacksBy(s, p1, color1, tWalked{end});
+    ToggleAttacksBy(s, p2, color2, tWalked{end});
+  } else {
+    ToggleAttacksBy(s, p1, color1, tWalk{s});
+    ToggleAttacksBy(s, p2, color2, tWalk{s});
+  }
+}
+
 void AttackersMovePiece(int from, int to, int p, int color) {
   gBoard[to] = EMPTY;
-  AttackersToggleAttacksBy(from, p, color);
-  AttackersToggleThrough(from);
+  ToggleLeaving(from, p, color);
   gBoard[to] = p;
   AttackersArrive(to, p, color);
 }
@@ -215,10 +244,8 @@ void DoAttackers(int Ply, int color) {
       break;
     case MOVE_TYPE_CAPT: {
       const int a = gBoard[m.To];
-      AttackersToggleAttacksBy(m.From, a, color);
-      AttackersToggleThrough(m.From);
-      AttackersToggleAttacksBy(m.To, gBoardState[Ply].Captured, color ^ 1);
-      AttackersToggleAttacksBy(m.To, a, color);
+      ToggleLeaving(m.From, a, color);
+      ToggleAttacksOfTwo(m.To, gBoardState[Ply].Captured, color ^ 1, a, color);
       break;
     }
     case MOVE_TYPE_EN_PASSANT: {
