@@ -108,8 +108,10 @@ void AttackersToggleAttacksBy(int s, int p, int color) { ToggleAttacksBy(s, p, c
 
 template <class tEnds>
 static inline void ToggleThrough(int s, tEnds Ends) {
-  for (int color = WHITE; color <= BLACK; color++)
-    ToggleSliderBits(Ends, gAttackers[color][s] & SLIDER_BITS, color);
+  // The words stay as they are: the toggles go to the far ends, not to s.
+  const u32 white = gAttackers[WHITE][s] & SLIDER_BITS, black = gAttackers[BLACK][s] & SLIDER_BITS;
+  ToggleSliderBits(Ends, white, WHITE);
+  ToggleSliderBits(Ends, black, BLACK);
 }
 
 void AttackersToggleThrough(int s) { ToggleThrough(s, tWalk{s}); }
