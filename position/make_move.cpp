@@ -164,18 +164,7 @@ int DoMove(const tMove Move) {
   return New;
 }
 
-// A quiet step back: no key, no sum; the stale index entry of To is never read.
-static inline void StepBack(int From, int To, int us) {
-  const int slot = gIndex[To];
-  gBoard[From] = gBoard[To];
-  gBoard[To] = EMPTY;
-  gSquare[slot][us] = From;
-  gIndex[From] = slot;
-}
-
-// Kept out of line, like the other rare undos: inlined, their registers would
-// cost every undo a longer prologue.
-[[gnu::noinline]] static void UndoMoveProm(tMove Move) {
+void UndoMoveProm(tMove Move) {
   const int us = gColor;
   const int T = PromotedType(Move.Type);
   StepBack(Move.From, Move.To, us);
@@ -184,44 +173,15 @@ static inline void StepBack(int From, int To, int us) {
   if (CURRENT.Captured != 0) CapturePieceUndo(Move.To, CURRENT.Captured, us ^ 1);
 }
 
-[[gnu::noinline]] static void UndoCastle(tMove Move, int us) {
+void UndoCastle(tMove Move, int us) {
   StepBack(Move.From, Move.To, us);
   const int k = CastleRookIndex(us, Move.From, Move.To);
   StepBack(CastleRook[k][0], CastleRook[k][1], us);
 }
 
-[[gnu::noinline]] static void UndoEnPassant(tMove Move, int us) {
+void UndoEnPassant(tMove Move, int us) {
   StepBack(Move.From, Move.To, us);
   CapturePieceUndo(EnPassantVictimSquare(Move), PieceCode[P][us ^ 1], us ^ 1);
-}
-
-// Puts the pieces back, for UndoMove and, inlined, for UndoNextMove.
-static inline void TakeBack(tMove Move) {
-  const int us = gColor;
-  switch (Move.Type) {
-    case MOVE_TYPE_SIMPLE:
-    case MOVE_TYPE_SIMPLE_PAWN:
-    case MOVE_TYPE_DOUBLE_PAWN:
-      StepBack(Move.From, Move.To, us);
-      break;
-    case MOVE_TYPE_CASTLE:
-      UndoCastle(Move, us);
-      break;
-    case MOVE_TYPE_CAPT:
-      CapturePieceAndMoveUndo(Move.From, Move.To, us ^ 1, CURRENT.Captured);
-      break;
-    case MOVE_TYPE_EN_PASSANT:
-      UndoEnPassant(Move, us);
-      break;
-    case MOVE_TYPE_PROM_Q:
-    case MOVE_TYPE_PROM_R:
-    case MOVE_TYPE_PROM_B:
-    case MOVE_TYPE_PROM_N:
-      UndoMoveProm(Move);
-      break;
-    default:
-      ASSERT(false);
-  }
 }
 
 void UndoMove(tMove Move) {
@@ -230,14 +190,4 @@ void UndoMove(tMove Move) {
     AttackStackUnwind(NEXT.AttackStackIx);
     NEXT.AttacksValid = 0;
   }
-}
-
-void UndoNextMove() {
-  DecPly();
-  ASSERT((gPlyIx >= 0) && (gPlyIx < MAX_PLY));
-  ASSERT(NEXT.Signature == GetSignature(gPlyIx + 1));
-  gColor ^= 1;
-  ASSERT(!NEXT.AttacksValid);  // DecPly has dropped them
-  TakeBack(CURRENT.CurrentMove);
-  ASSERT(CURRENT.Signature == GetSignature(gPlyIx));
 }
