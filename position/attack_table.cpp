@@ -1,5 +1,8 @@
 #include "position/attack_table.h"
 
+#include <array>
+#include <bit>
+
 #include "position/board.h"
 #include "position/board_state.h"
 #include "position/directions.h"
@@ -24,12 +27,58 @@ static inline void ToggleIfPiece(int t, int color, int Bits) {
   if (IS_PIECE(gBoard[t])) AttackersToggle(gAttackers[color][t], Bits);
 }
 
-template <int Count>
-static inline void ToggleLines(int s, const int (&Dirs)[Count], int FirstBit, int color) {
-  for (int i = 0; i < Count; i++) ToggleIfPiece(LineEnd(s, -Dirs[i]), color, 1 << (FirstBit + i));
+static constexpr int QueenDirIndex(int d) {
+  int i = 0;
+  while (QueenDir[i] != d) i++;
+  return i;
 }
 
-void AttackersToggleAttacksBy(int s, int p, int color) {
+// For each slider bit, the QueenDir index of the step from the attacked
+// square towards its attacker (the line end the bit stands for).
+static constexpr std::array<int, 32> kTowards = [] {
+  std::array<int, 32> t{};
+  for (int i = 0; i < 4; i++) {
+    t[12 + i] = QueenDirIndex(BishopDir[i]);
+    t[16 + i] = QueenDirIndex(RookDir[i]);
+  }
+  for (int i = 0; i < 8; i++) t[20 + i] = i;
+  return t;
+}();
+
+// What the walks below rely on: QueenDir[d ^ 4] is the opposite step of
+// QueenDir[d], and the bishop or rook bit of direction d is the one Compute
+// derives from d.
+static constexpr bool DirectionsFitTheBits() {
+  for (int d = 0; d < 8; d++)
+    if (QueenDir[d ^ 4] != -QueenDir[d] || kTowards[((d & 1) ? 12 : 16) + (d >> 1)] != d) return false;
+  return true;
+}
+static_assert(DirectionsFitTheBits());
+
+// Finders of the line end in QueenDir direction d from a square: walking
+// each time, or looking up the ends that Arrive walks once for all three of
+// its passes over the same lines.
+struct tWalk {
+  int From;
+  int operator()(int d) const { return LineEnd(From, QueenDir[d]); }
+};
+struct tWalked {
+  const int (&End)[8];
+  int operator()(int d) const { return End[d]; }
+};
+
+// Toggles each of the slider bits, lowest first, in color's word of the
+// piece at the far end of its line (away from the attacker).
+template <class tEnds>
+static inline void ToggleSliderBits(tEnds Ends, u32 Bits, int color) {
+  for (; Bits; Bits &= Bits - 1) {
+    const int b = std::countr_zero(Bits);
+    ToggleIfPiece(Ends(kTowards[b] ^ 4), color, 1 << b);
+  }
+}
+
+template <class tEnds>
+static inline void ToggleAttacksBy(int s, int p, int color, tEnds Ends) {
   switch (p & 7) {
     case P:
       ToggleIfPiece(s + PawnCaptDir[color][0], color, 1 << (2 * color));
@@ -39,13 +88,13 @@ void AttackersToggleAttacksBy(int s, int p, int color) {
       for (int i = 0; i < 8; i++) ToggleIfPiece(s - KnightDir[i], color, 1 << (4 + i));
       break;
     case B:
-      ToggleLines(s, BishopDir, 12, color);
+      ToggleSliderBits(Ends, ATTACK_MASK_B, color);
       break;
     case R:
-      ToggleLines(s, RookDir, 16, color);
+      ToggleSliderBits(Ends, ATTACK_MASK_R, color);
       break;
     case Q:
-      ToggleLines(s, QueenDir, 20, color);
+      ToggleSliderBits(Ends, ATTACK_MASK_Q, color);
       break;
     case K:
       for (int d : QueenDir) ToggleIfPiece(s + d, color, ATTACK_MASK_K);
@@ -55,41 +104,19 @@ void AttackersToggleAttacksBy(int s, int p, int color) {
   }
 }
 
-template <int Count>
-static inline void CarryLines(int s, tAttacks w, const int (&Dirs)[Count], int FirstBit,
-                              int color) {
-  for (int i = 0; i < Count; i++)
-    if (w & (1u << (FirstBit + i))) ToggleIfPiece(LineEnd(s, -Dirs[i]), color, 1 << (FirstBit + i));
+void AttackersToggleAttacksBy(int s, int p, int color) { ToggleAttacksBy(s, p, color, tWalk{s}); }
+
+template <class tEnds>
+static inline void ToggleThrough(int s, tEnds Ends) {
+  // The words stay as they are: the toggles go to the far ends, not to s.
+  const u32 white = gAttackers[WHITE][s] & SLIDER_BITS, black = gAttackers[BLACK][s] & SLIDER_BITS;
+  ToggleSliderBits(Ends, white, WHITE);
+  ToggleSliderBits(Ends, black, BLACK);
 }
 
-void AttackersToggleThrough(int s) {
-  for (int color = WHITE; color <= BLACK; color++) {
-    const tAttacks w = gAttackers[color][s];
-    if (!(w & SLIDER_BITS)) continue;
-    CarryLines(s, w, BishopDir, 12, color);
-    CarryLines(s, w, RookDir, 16, color);
-    CarryLines(s, w, QueenDir, 20, color);
-  }
-}
+void AttackersToggleThrough(int s) { ToggleThrough(s, tWalk{s}); }
 
-void AttackersArrive(int s, int p, int color) {
-  AttackersToggleAttacksBy(s, p, color);
-  tAttacks white = 0, black = 0;
-  AttackersCompute(s, white, black);
-  AttackersAssign(gAttackers[WHITE][s], white);
-  AttackersAssign(gAttackers[BLACK][s], black);
-  AttackersToggleThrough(s);
-}
-
-void AttackersMovePiece(int from, int to, int p, int color) {
-  gBoard[to] = EMPTY;
-  AttackersToggleAttacksBy(from, p, color);
-  AttackersToggleThrough(from);
-  gBoard[to] = p;
-  AttackersArrive(to, p, color);
-}
-
-void AttackersCompute(int s, tAttacks& White, tAttacks& Black) {
+static inline void Compute(int s, const int (&End)[8], tAttacks& White, tAttacks& Black) {
   if (gBoard[s - 15] == WHITE_PAWN) White ^= 1u << 0;
   if (gBoard[s - 17] == WHITE_PAWN) White ^= 1u << 1;
   if (gBoard[s + 15] == BLACK_PAWN) Black ^= 1u << 2;
@@ -100,25 +127,78 @@ void AttackersCompute(int s, tAttacks& White, tAttacks& Black) {
   if (wk >= 0 && (gOnLine[s - wk] & MASK_ONLINE_K)) White ^= ATTACK_MASK_K;
   if (bk >= 0 && (gOnLine[s - bk] & MASK_ONLINE_K)) Black ^= ATTACK_MASK_K;
 
-  for (int i = 0; i < 4; i++) {
-    int c = gBoard[LineEnd(s, BishopDir[i])];
-    if (c == WHITE_BISHOP) White ^= 1u << (12 + i);
-    else if (c == BLACK_BISHOP) Black ^= 1u << (12 + i);
-    else if (c == WHITE_QUEEN) White ^= 1u << (21 + 2 * i);
-    else if (c == BLACK_QUEEN) Black ^= 1u << (21 + 2 * i);
-
-    c = gBoard[LineEnd(s, RookDir[i])];
-    if (IsRook(c, WHITE)) White ^= 1u << (16 + i);
-    else if (IsRook(c, BLACK)) Black ^= 1u << (16 + i);
-    else if (c == WHITE_QUEEN) White ^= 1u << (20 + 2 * i);
-    else if (c == BLACK_QUEEN) Black ^= 1u << (20 + 2 * i);
-
-    for (int j = i; j < 8; j += 4) {
-      c = gBoard[s + KnightDir[j]];
-      if (c == WHITE_KNIGHT) White ^= 1u << (4 + j);
-      else if (c == BLACK_KNIGHT) Black ^= 1u << (4 + j);
-    }
+  // A queen carries the kind bits of both line kinds; the odd directions
+  // are the diagonals.
+  for (int d = 0; d < 8; d++) {
+    const int c = gBoard[End[d]];
+    const int kinds = (d & 1) ? MASK_ONLINE_B | (MASK_ONLINE_B >> 1) : MASK_ONLINE_R | (MASK_ONLINE_R >> 1);
+    if (!(c & kinds)) continue;
+    const int bit = (c & 7) == Q ? 20 + d : ((d & 1) ? 12 : 16) + (d >> 1);
+    ((c & MASK_BLACK) ? Black : White) ^= 1u << bit;
   }
+
+  for (int j = 0; j < 8; j++) {
+    const int c = gBoard[s + KnightDir[j]];
+    if (c & (MASK_ONLINE_N | (MASK_ONLINE_N >> 1))) ((c & MASK_BLACK) ? Black : White) ^= 1u << (4 + j);
+  }
+}
+
+static inline void WalkAll(int s, int (&End)[8]) {
+  for (int d = 0; d < 8; d++) End[d] = LineEnd(s, QueenDir[d]);
+}
+
+void AttackersCompute(int s, tAttacks& White, tAttacks& Black) {
+  int end[8];
+  WalkAll(s, end);
+  Compute(s, end, White, Black);
+}
+
+void AttackersArrive(int s, int p, int color) {
+  int end[8];
+  WalkAll(s, end);
+  ToggleAttacksBy(s, p, color, tWalked{end});
+  tAttacks white = 0, black = 0;
+  Compute(s, end, white, black);
+  AttackersAssign(gAttackers[WHITE][s], white);
+  AttackersAssign(gAttackers[BLACK][s], black);
+  ToggleThrough(s, tWalked{end});
+}
+
+static inline bool IsSlider(int p) { return (p & 7) >= B && (p & 7) <= Q; }
+
+// p's attacks from s and the lines through s, for p leaving s. A queen walks
+// all eight lines anyway, so the lines through s cost no second walk.
+static void ToggleLeaving(int s, int p, int color) {
+  if ((p & 7) == Q) {
+    int end[8];
+    WalkAll(s, end);
+    ToggleAttacksBy(s, p, color, tWalked{end});
+    ToggleThrough(s, tWalked{end});
+  } else {
+    ToggleAttacksBy(s, p, color, tWalk{s});
+    ToggleThrough(s, tWalk{s});
+  }
+}
+
+// The attacks of two pieces from s: two sliders need at most the eight lines
+// between them.
+static void ToggleAttacksOfTwo(int s, int p1, int color1, int p2, int color2) {
+  if (IsSlider(p1) && IsSlider(p2)) {
+    int end[8];
+    WalkAll(s, end);
+    ToggleAttacksBy(s, p1, color1, tWalked{end});
+    ToggleAttacksBy(s, p2, color2, tWalked{end});
+  } else {
+    ToggleAttacksBy(s, p1, color1, tWalk{s});
+    ToggleAttacksBy(s, p2, color2, tWalk{s});
+  }
+}
+
+void AttackersMovePiece(int from, int to, int p, int color) {
+  gBoard[to] = EMPTY;
+  ToggleLeaving(from, p, color);
+  gBoard[to] = p;
+  AttackersArrive(to, p, color);
 }
 
 // The castling rook, put back in its corner for the king's replay.
@@ -166,10 +246,8 @@ void DoAttackers(int Ply, int color) {
       break;
     case MOVE_TYPE_CAPT: {
       const int a = gBoard[m.To];
-      AttackersToggleAttacksBy(m.From, a, color);
-      AttackersToggleThrough(m.From);
-      AttackersToggleAttacksBy(m.To, gBoardState[Ply].Captured, color ^ 1);
-      AttackersToggleAttacksBy(m.To, a, color);
+      ToggleLeaving(m.From, a, color);
+      ToggleAttacksOfTwo(m.To, gBoardState[Ply].Captured, color ^ 1, a, color);
       break;
     }
     case MOVE_TYPE_EN_PASSANT: {

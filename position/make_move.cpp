@@ -18,17 +18,18 @@ static inline void PrefillChild(int Old, int New) {
   NEXT.EndgameScore = CURRENT.EndgameScore;
 }
 
-int DoMoveSimple(tMove& Move) {
+// The makers of single move types, called only by DoMove.
+static inline int DoMoveSimple(const tMove Move) {
   const int p = gBoard[Move.From];
   ASSERT(!IS_PAWN(p));
   const int New = CURRENT.CastleEp & CASTLE_MASK & p;
   PrefillChild(CURRENT.CastleEp, New);
-  MovePiece(Move.From, Move.To, p);
+  MovePiece<false>(Move.From, Move.To, p);
   NEXT.Rule50 = CURRENT.Rule50 + 1;
   return New;
 }
 
-int DoMoveSimplePawn(tMove& Move) {
+static inline int DoMoveSimplePawn(const tMove Move) {
   const int p = gBoard[Move.From];
   ASSERT(IS_PAWN(p));
   const int New = CURRENT.CastleEp & CASTLE_MASK;
@@ -38,7 +39,7 @@ int DoMoveSimplePawn(tMove& Move) {
   return New;
 }
 
-int DoMoveCapt(tMove& Move) {
+static inline int DoMoveCapt(const tMove Move) {
   const int c = gBoard[Move.To];
   ASSERT(!IS_EMPTY(c));
   const int New = CURRENT.CastleEp & CASTLE_MASK & c & gBoard[Move.From];
@@ -61,7 +62,7 @@ static inline int PromotedType(int Type) {
   return Q;
 }
 
-int DoMoveProm(tMove& Move) {
+static inline int DoMoveProm(const tMove Move) {
   const int us = gColor;
   const int T = PromotedType(Move.Type);
   const int c = gBoard[Move.To];
@@ -77,19 +78,19 @@ int DoMoveProm(tMove& Move) {
   return New;
 }
 
-static inline int DoMoveCastle(tMove& Move) {
+static inline int DoMoveCastle(const tMove Move) {
   const int us = gColor;
   const int New = CURRENT.CastleEp & (us == WHITE ? 0xA0 : 0x50);
   PrefillChild(CURRENT.CastleEp, New);
-  MovePiece(Move.From, Move.To, gBoard[Move.From]);
+  MovePiece<false>(Move.From, Move.To, gBoard[Move.From]);
   const int k = CastleRookIndex(us, Move.From, Move.To);
-  MovePiece(CastleRook[k][0], CastleRook[k][1], gBoard[CastleRook[k][0]]);
+  MovePiece<false>(CastleRook[k][0], CastleRook[k][1], gBoard[CastleRook[k][0]]);
   NEXT.Rule50 = CURRENT.Rule50 + 1;
   return New;
 }
 
 // The e.p. bits are set only when an enemy pawn stands beside the target.
-static inline int DoMoveDoublePawn(tMove& Move) {
+static inline int DoMoveDoublePawn(const tMove Move) {
   const int us = gColor;
   int New = CURRENT.CastleEp & CASTLE_MASK;
   if ((gBoard[Move.To - 1] | gBoard[Move.To + 1]) & (MASK_ONLINE_P >> us))
@@ -100,7 +101,7 @@ static inline int DoMoveDoublePawn(tMove& Move) {
   return New;
 }
 
-static inline int DoMoveEnPassant(tMove& Move) {
+static inline int DoMoveEnPassant(const tMove Move) {
   const int us = gColor;
   const int New = CURRENT.CastleEp & CASTLE_MASK;
   PrefillChild(CURRENT.CastleEp, New);
@@ -112,8 +113,8 @@ static inline int DoMoveEnPassant(tMove& Move) {
 
 // Whether the piece that went From -> To now attacks the enemy king, directly
 // or by uncovering a line through From. Only for moves that place one piece
-// and empty one square: castling, e.p., promotions and king moves take the
-// full test.
+// and empty one square: castling, e.p. and promotions take the full test. A
+// king's direct attack is the step next to the other king.
 static inline bool GivesCheck(tMove Move, int p) {
   const int us = gColor;
   const int K = gSquare[KING_SLOT][us ^ 1];
@@ -137,7 +138,7 @@ static inline bool GivesCheck(tMove Move, int p) {
   return check;
 }
 
-int DoMove(tMove& Move) {
+int DoMove(const tMove Move) {
   ASSERT((gPlyIx >= 0) && (gPlyIx + 1 < MAX_PLY));
   CURRENT.CurrentMove = Move;
   // The update replays the move that led here, so it must see this ply's board.
@@ -156,20 +157,11 @@ int DoMove(tMove& Move) {
     case MOVE_TYPE_PROM_N: New = DoMoveProm(Move); break;
     default: ASSERT(false);
   }
-  if (Move.Type <= MOVE_TYPE_CAPT && Move.Type != MOVE_TYPE_CASTLE && (gBoard[Move.To] & 7) != K)
+  if (Move.Type <= MOVE_TYPE_CAPT && Move.Type != MOVE_TYPE_CASTLE)
     NEXT.InCheck = (u8)GivesCheck(Move, gBoard[Move.To]);
   else
     NEXT.InCheck = (u8)InCheck(gColor ^ 1);
   return New;
-}
-
-// A quiet step back: no key, no sum; the stale index entry of To is never read.
-static inline void StepBack(int From, int To, int us) {
-  const int slot = gIndex[To];
-  gBoard[From] = gBoard[To];
-  gBoard[To] = EMPTY;
-  gSquare[slot][us] = From;
-  gIndex[From] = slot;
 }
 
 void UndoMoveProm(tMove Move) {
@@ -181,47 +173,21 @@ void UndoMoveProm(tMove Move) {
   if (CURRENT.Captured != 0) CapturePieceUndo(Move.To, CURRENT.Captured, us ^ 1);
 }
 
+void UndoCastle(tMove Move, int us) {
+  StepBack(Move.From, Move.To, us);
+  const int k = CastleRookIndex(us, Move.From, Move.To);
+  StepBack(CastleRook[k][0], CastleRook[k][1], us);
+}
+
+void UndoEnPassant(tMove Move, int us) {
+  StepBack(Move.From, Move.To, us);
+  CapturePieceUndo(EnPassantVictimSquare(Move), PieceCode[P][us ^ 1], us ^ 1);
+}
+
 void UndoMove(tMove Move) {
-  const int us = gColor;
-  switch (Move.Type) {
-    case MOVE_TYPE_SIMPLE:
-    case MOVE_TYPE_SIMPLE_PAWN:
-    case MOVE_TYPE_DOUBLE_PAWN:
-      StepBack(Move.From, Move.To, us);
-      break;
-    case MOVE_TYPE_CASTLE: {
-      StepBack(Move.From, Move.To, us);
-      const int k = CastleRookIndex(us, Move.From, Move.To);
-      StepBack(CastleRook[k][0], CastleRook[k][1], us);
-      break;
-    }
-    case MOVE_TYPE_CAPT:
-      CapturePieceAndMoveUndo(Move.From, Move.To, us ^ 1, CURRENT.Captured);
-      break;
-    case MOVE_TYPE_EN_PASSANT:
-      StepBack(Move.From, Move.To, us);
-      CapturePieceUndo(EnPassantVictimSquare(Move), PieceCode[P][us ^ 1], us ^ 1);
-      break;
-    case MOVE_TYPE_PROM_Q:
-    case MOVE_TYPE_PROM_R:
-    case MOVE_TYPE_PROM_B:
-    case MOVE_TYPE_PROM_N:
-      UndoMoveProm(Move);
-      break;
-    default:
-      ASSERT(false);
-  }
+  TakeBack(Move);
   if (NEXT.AttacksValid) {
     AttackStackUnwind(NEXT.AttackStackIx);
     NEXT.AttacksValid = 0;
   }
-}
-
-void UndoNextMove() {
-  DecPly();
-  ASSERT((gPlyIx >= 0) && (gPlyIx < MAX_PLY));
-  ASSERT(NEXT.Signature == GetSignature(gPlyIx + 1));
-  gColor ^= 1;
-  UndoMove(CURRENT.CurrentMove);
-  ASSERT(CURRENT.Signature == GetSignature(gPlyIx));
 }

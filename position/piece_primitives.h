@@ -11,11 +11,15 @@
 #include "position/keys.h"
 
 // Adds (or removes, being XOR and a signed sum) p on s to the next record.
+// The pawn keys of other pieces are zero: callers that know p is no pawn
+// leave them out.
+template <bool MayBePawn = true>
 inline void RecordPieceOnSquare(int s, int p, int sign) {
   const int i = PIECE_INDEX(p);
   const int q = SQ64(s);
   NEXT.Signature ^= gSignatureKey[i][q];
-  NEXT.PawnSignature ^= gPawnKey[i][q];
+  if (MayBePawn) NEXT.PawnSignature ^= gPawnKey[i][q];
+  ASSERT(MayBePawn || gPawnKey[i][q] == 0);
   NEXT.OpeningScore += sign * gPstOpening[i][q];
   NEXT.EndgameScore += sign * gPstEndgame[i][q];
 }
@@ -63,6 +67,7 @@ inline void AddPiece(int s, int p, int color) {
   NEXT.MatSignature += gMatKey[PIECE_INDEX(p)];
 }
 
+template <bool MayBePawn = true>
 inline void MovePiece(int from, int to, int p) {
   const int slot = gIndex[from];
   gBoard[from] = EMPTY;
@@ -70,8 +75,8 @@ inline void MovePiece(int from, int to, int p) {
   gIndex[to] = slot;
   gSquare[slot][gColor] = to;
   ASSERT(IS_PIECE(p));
-  RecordPieceOnSquare(from, p, -1);
-  RecordPieceOnSquare(to, p, 1);
+  RecordPieceOnSquare<MayBePawn>(from, p, -1);
+  RecordPieceOnSquare<MayBePawn>(to, p, 1);
 }
 
 inline void CapturePieceAndMove(int from, int to, int c) {
