@@ -5,15 +5,21 @@
 #include "position/directions.h"
 #include "position/geometry.h"
 
+// The gOnLine bits of the differences from p to each of the squares, or-ed:
+// a piece off every line is passed over with one test.
+template <int Count>
+static int LinesFrom(const int (&S)[Count], int p) {
+  int lines = 0;
+  for (int s : S) lines |= gOnLine[s - p];
+  return lines;
+}
+
 // Whether any of the Count squares is attacked, in one pass over their pieces.
 template <int Count>
 static bool AnyAttacked(const int (&S)[Count]) {
   const int them = gColor ^ 1;
-  for (int slot = N * 16; gSquare[slot][them] >= 0; slot++) {
-    int lines = 0;
-    for (int s : S) lines |= gOnLine[s - gSquare[slot][them]];
-    if (lines & MASK_ONLINE_N) return true;
-  }
+  for (int slot = N * 16; gSquare[slot][them] >= 0; slot++)
+    if (LinesFrom(S, gSquare[slot][them]) & MASK_ONLINE_N) return true;
 
   const int pawn = PieceCode[P][them];
   for (int s : S)
@@ -28,6 +34,7 @@ static bool AnyAttacked(const int (&S)[Count]) {
   for (int type = B; type <= Q; type++)
     for (int slot = type * 16; gSquare[slot][them] >= 0; slot++) {
       const int p = gSquare[slot][them];
+      if (!(LinesFrom(S, p) & OnLineMask[type])) continue;
       for (int s : S)
         if ((gOnLine[s - p] & OnLineMask[type]) && IsPathClear(p, s)) return true;
     }
