@@ -3,6 +3,7 @@
 #include "movegen/picker_stages.h"
 #include "movegen/pseudo_valid.h"
 #include "position/assertion.h"
+#include "position/attack_mask.h"
 #include "position/attack_table.h"
 #include "position/board.h"
 #include "position/board_state.h"
@@ -17,14 +18,18 @@ void SetFirstMove(tMove& Move) {
 
 // The test of MoveLeavesKingInCheck. NoCheckLeft says that the move was made
 // without check, or takes or blocks the only checker: then only a line
-// through the vacated origin can have opened onto the king.
-static inline bool LeavesKingInCheck(tMove Move, int color, bool NoCheckLeft) {
+// through the vacated origin can have opened onto the king. TableValid says
+// that the attack words still hold the position before the move.
+static inline bool LeavesKingInCheck(tMove Move, int color, bool NoCheckLeft, bool TableValid) {
   const int k = gSquare[KING_SLOT][color];
   if (!NoCheckLeft || Move.Type == MOVE_TYPE_EN_PASSANT || Move.To == k) return InCheck(color);
-  // Otherwise only a line through the vacated origin can have opened.
+  // Otherwise only a line through the vacated origin can have opened, and
+  // only for an enemy slider that saw the origin: most need no walk.
   const int diff = Move.From - k;
+  const tAttacks sliders = ATTACK_MASK_B | ATTACK_MASK_R | ATTACK_MASK_Q;
   bool attacked = false;
-  if (gOnLine[diff] & (MASK_ONLINE_R | MASK_ONLINE_B)) {
+  if ((gOnLine[diff] & (MASK_ONLINE_R | MASK_ONLINE_B)) &&
+      (!TableValid || (gAttackers[color ^ 1][Move.From & 0x7F] & sliders))) {
     const int s = LineEnd(k, gStep[diff]);
     const int c = gBoard[s];
     attacked = c != EDGE && (c & ((gOnLine[s - k] & 0xFFFF) >> color)) != 0;
@@ -34,7 +39,7 @@ static inline bool LeavesKingInCheck(tMove Move, int color, bool NoCheckLeft) {
 }
 
 bool MoveLeavesKingInCheck(tMove Move, int color) {
-  return LeavesKingInCheck(Move, color, !CURRENT.InCheck);
+  return LeavesKingInCheck(Move, color, !CURRENT.InCheck, false);
 }
 
 // Makes the candidate and keeps it when the own king is safe. Cur is the
@@ -52,7 +57,9 @@ bool MoveLeavesKingInCheck(tMove Move, int color) {
   // block a single checker; en passant is tested in full anyway.
   const bool no_check_left = !Cur.InCheck || Cur.MoveState == MOVE_STATE_EVASION_CAPT ||
                              Cur.MoveState == MOVE_STATE_EVASION_LIST;
-  if (LeavesKingInCheck(Move, us, no_check_left)) {
+  // DoMove has brought this ply's attack words up to date and leaves them.
+  ASSERT(Cur.AttacksValid);
+  if (LeavesKingInCheck(Move, us, no_check_left, true)) {
     UndoMove(Move);
     return false;
   }

@@ -60,7 +60,7 @@ static void GeneratePawns() {
 }
 
 // One castling: its right, the empty squares between king and rook, then the
-// target and the square the king passes, tested in the given order.
+// target and the square the king passes.
 struct tCastling {
   int Right;
   int From, To;
@@ -84,8 +84,7 @@ static void GenerateCastling() {
     bool ok = true;
     for (int s : c.Empty)
       if (s && gBoard[s] != EMPTY) ok = false;
-    for (int i = 0; ok && i < 2; i++)
-      if (IsSquareAttacked(c.Safe[i])) ok = false;
+    if (ok && IsEitherSquareAttacked(c.Safe[0], c.Safe[1])) ok = false;
     if (ok) PushMove(MakeMove(c.From, c.To, MOVE_TYPE_CASTLE));
   }
 }

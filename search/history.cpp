@@ -1,5 +1,6 @@
 #include "search/history.h"
 
+#include <array>
 #include <cstring>
 
 #include "position/assertion.h"
@@ -9,7 +10,18 @@
 int gHistory[64][64];
 int gHistoryValue[MAX_PLY_MOVES];
 
-static int& Entry(tMove Move) { return gHistory[SQ64(Move.From)][SQ64(Move.To)]; }
+// SQ64 of every byte a square field can hold, masked onto the board; a load
+// is cheaper than the shifts and masks for the many moves HistoryOrder reads.
+static constexpr std::array<u8, 256> kSq64 = [] {
+  std::array<u8, 256> t{};
+  for (int s = 0; s < 256; s++) t[s] = (u8)SQ64(s & 0x77);
+  return t;
+}();
+
+static int& Entry(tMove Move) {
+  ASSERT(kSq64[Move.From] == SQ64(Move.From) && kSq64[Move.To] == SQ64(Move.To));
+  return gHistory[kSq64[Move.From]][kSq64[Move.To]];
+}
 
 void HistoryUpdate(tMove Move, int Bonus) {
   ASSERT(Move.All != 0);

@@ -121,6 +121,11 @@ TEST(PickerOracle, AttackBitsAndSquareAttacksAgreeWithTheOracle) {
       if (!IsOnBoard(s)) continue;
       ASSERT_EQ(IsSquareAttacked(s), ReferenceAttackers(s, gColor ^ 1) != 0)
           << SquareText(s) << " in " << CurrentFen();
+      if (IsOnBoard(s + 1)) {
+        ASSERT_EQ(IsEitherSquareAttacked(s, s + 1),
+                  (ReferenceAttackers(s, gColor ^ 1) | ReferenceAttackers(s + 1, gColor ^ 1)) != 0)
+            << SquareText(s) << " and its neighbour in " << CurrentFen();
+      }
       if (!IS_PIECE(gBoard[s])) continue;
       for (int color = WHITE; color <= BLACK; color++)
         for (int bit = 0; bit < 29; bit++) {
