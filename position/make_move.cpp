@@ -143,19 +143,24 @@ int DoMove(const tMove Move) {
   CURRENT.CurrentMove = Move;
   // The update replays the move that led here, so it must see this ply's board.
   BringAttacksUpToDate();
+  // The common types by plain branches first, as in TakeBack.
   int New = 0;
-  switch (Move.Type) {
-    case MOVE_TYPE_SIMPLE: New = DoMoveSimple(Move); break;
-    case MOVE_TYPE_SIMPLE_PAWN: New = DoMoveSimplePawn(Move); break;
-    case MOVE_TYPE_CASTLE: New = DoMoveCastle(Move); break;
-    case MOVE_TYPE_DOUBLE_PAWN: New = DoMoveDoublePawn(Move); break;
-    case MOVE_TYPE_CAPT: New = DoMoveCapt(Move); break;
-    case MOVE_TYPE_EN_PASSANT: New = DoMoveEnPassant(Move); break;
-    case MOVE_TYPE_PROM_Q:
-    case MOVE_TYPE_PROM_R:
-    case MOVE_TYPE_PROM_B:
-    case MOVE_TYPE_PROM_N: New = DoMoveProm(Move); break;
-    default: ASSERT(false);
+  if (Move.Type == MOVE_TYPE_SIMPLE) {
+    New = DoMoveSimple(Move);
+  } else if (Move.Type == MOVE_TYPE_CAPT) {
+    New = DoMoveCapt(Move);
+  } else {
+    switch (Move.Type) {
+      case MOVE_TYPE_SIMPLE_PAWN: New = DoMoveSimplePawn(Move); break;
+      case MOVE_TYPE_CASTLE: New = DoMoveCastle(Move); break;
+      case MOVE_TYPE_DOUBLE_PAWN: New = DoMoveDoublePawn(Move); break;
+      case MOVE_TYPE_EN_PASSANT: New = DoMoveEnPassant(Move); break;
+      case MOVE_TYPE_PROM_Q:
+      case MOVE_TYPE_PROM_R:
+      case MOVE_TYPE_PROM_B:
+      case MOVE_TYPE_PROM_N: New = DoMoveProm(Move); break;
+      default: ASSERT(false);
+    }
   }
   if (Move.Type <= MOVE_TYPE_CAPT && Move.Type != MOVE_TYPE_CASTLE)
     NEXT.InCheck = (u8)GivesCheck(Move, gBoard[Move.To]);
