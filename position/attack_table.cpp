@@ -235,8 +235,18 @@ void DoAttackers(int Ply, int color) {
   const tMove m = gBoardState[Ply].CurrentMove;
   gBoardState[Ply + 1].AttackStackIx = gAttackStackIx;
   gBoardState[Ply + 1].AttacksValid = 1;
+  // The common types by plain branches first, as in DoMove.
+  if (m.Type == MOVE_TYPE_SIMPLE) {
+    AttackersMovePiece(m.From, m.To, gBoard[m.To], color);
+    return;
+  }
+  if (m.Type == MOVE_TYPE_CAPT) {
+    const int a = gBoard[m.To];
+    ToggleLeaving(m.From, a, color);
+    ToggleAttacksOfTwo(m.To, gBoardState[Ply].Captured, color ^ 1, a, color);
+    return;
+  }
   switch (m.Type) {
-    case MOVE_TYPE_SIMPLE:
     case MOVE_TYPE_SIMPLE_PAWN:
     case MOVE_TYPE_DOUBLE_PAWN:
       AttackersMovePiece(m.From, m.To, gBoard[m.To], color);
@@ -244,12 +254,6 @@ void DoAttackers(int Ply, int color) {
     case MOVE_TYPE_CASTLE:
       ReplayCastle(m, color);
       break;
-    case MOVE_TYPE_CAPT: {
-      const int a = gBoard[m.To];
-      ToggleLeaving(m.From, a, color);
-      ToggleAttacksOfTwo(m.To, gBoardState[Ply].Captured, color ^ 1, a, color);
-      break;
-    }
     case MOVE_TYPE_EN_PASSANT: {
       const int c = EnPassantVictimSquare(m);
       const int e = PieceCode[P][color ^ 1];

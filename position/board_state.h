@@ -54,14 +54,17 @@ inline void IncPly() {
 
 // Leaves the current ply, dropping its moves and its attack-table changes.
 inline void DecPly() {
-  gMoveIx = CURRENT.StartIx;
-  if (gPlyIx > 0 && CURRENT.AttacksValid) {
-    AttackStackUnwind(CURRENT.AttackStackIx);
-    CURRENT.AttacksValid = 0;
-  }
   ASSERT((gPlyIx >= 0) && (gPlyIx < MAX_PLY));
   ASSERT(gPlyIx > 0);  // record 0 is never left
-  gPlyIx--;
+  // The record held across the unwind, not found again from gPlyIx.
+  const int ply = gPlyIx;
+  tBoardState& Cur = gBoardState[ply];
+  gMoveIx = Cur.StartIx;
+  if (Cur.AttacksValid) {
+    AttackStackUnwind(Cur.AttackStackIx);
+    Cur.AttacksValid = 0;
+  }
+  gPlyIx = ply - 1;
   ASSERT((CURRENT.StartIx + CURRENT.NrMoves) == gMoveIx);
 }
 

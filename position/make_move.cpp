@@ -138,29 +138,42 @@ static inline bool GivesCheck(tMove Move, int p) {
   return check;
 }
 
+// Castling, e.p. and promotions, which take the full check test.
+static inline int DoMoveRare(const tMove Move) {
+  switch (Move.Type) {
+    case MOVE_TYPE_CASTLE: return DoMoveCastle(Move);
+    case MOVE_TYPE_EN_PASSANT: return DoMoveEnPassant(Move);
+    case MOVE_TYPE_PROM_Q:
+    case MOVE_TYPE_PROM_R:
+    case MOVE_TYPE_PROM_B:
+    case MOVE_TYPE_PROM_N: return DoMoveProm(Move);
+  }
+  ASSERT(false);
+  return 0;
+}
+
 int DoMove(const tMove Move) {
   ASSERT((gPlyIx >= 0) && (gPlyIx + 1 < MAX_PLY));
   CURRENT.CurrentMove = Move;
   // The update replays the move that led here, so it must see this ply's board.
   BringAttacksUpToDate();
-  int New = 0;
-  switch (Move.Type) {
-    case MOVE_TYPE_SIMPLE: New = DoMoveSimple(Move); break;
-    case MOVE_TYPE_SIMPLE_PAWN: New = DoMoveSimplePawn(Move); break;
-    case MOVE_TYPE_CASTLE: New = DoMoveCastle(Move); break;
-    case MOVE_TYPE_DOUBLE_PAWN: New = DoMoveDoublePawn(Move); break;
-    case MOVE_TYPE_CAPT: New = DoMoveCapt(Move); break;
-    case MOVE_TYPE_EN_PASSANT: New = DoMoveEnPassant(Move); break;
-    case MOVE_TYPE_PROM_Q:
-    case MOVE_TYPE_PROM_R:
-    case MOVE_TYPE_PROM_B:
-    case MOVE_TYPE_PROM_N: New = DoMoveProm(Move); break;
-    default: ASSERT(false);
-  }
-  if (Move.Type <= MOVE_TYPE_CAPT && Move.Type != MOVE_TYPE_CASTLE)
-    NEXT.InCheck = (u8)GivesCheck(Move, gBoard[Move.To]);
-  else
+  // The common types by plain branches first, as in TakeBack; each branch
+  // knows which check test its type takes.
+  int New;
+  if (Move.Type == MOVE_TYPE_SIMPLE) {
+    New = DoMoveSimple(Move);
+  } else if (Move.Type == MOVE_TYPE_CAPT) {
+    New = DoMoveCapt(Move);
+  } else if (Move.Type == MOVE_TYPE_SIMPLE_PAWN) {
+    New = DoMoveSimplePawn(Move);
+  } else if (Move.Type == MOVE_TYPE_DOUBLE_PAWN) {
+    New = DoMoveDoublePawn(Move);
+  } else {
+    New = DoMoveRare(Move);
     NEXT.InCheck = (u8)InCheck(gColor ^ 1);
+    return New;
+  }
+  NEXT.InCheck = (u8)GivesCheck(Move, gBoard[Move.To]);
   return New;
 }
 

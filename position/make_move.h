@@ -28,20 +28,26 @@ inline void StepBack(int From, int To, int us) {
   gIndex[From] = slot;
 }
 
-// Puts the pieces back, for UndoMove and UndoNextMove.
+// Puts the pieces back, for UndoMove and UndoNextMove. The common quiet
+// steps and captures by plain branches first: the jump table's indirect
+// jump is the harder one to predict.
 inline void TakeBack(tMove Move) {
   const int us = gColor;
+  if (Move.Type == MOVE_TYPE_SIMPLE) {
+    StepBack(Move.From, Move.To, us);
+    return;
+  }
+  if (Move.Type == MOVE_TYPE_CAPT) {
+    CapturePieceAndMoveUndo(Move.From, Move.To, us ^ 1, CURRENT.Captured);
+    return;
+  }
   switch (Move.Type) {
-    case MOVE_TYPE_SIMPLE:
     case MOVE_TYPE_SIMPLE_PAWN:
     case MOVE_TYPE_DOUBLE_PAWN:
       StepBack(Move.From, Move.To, us);
       break;
     case MOVE_TYPE_CASTLE:
       UndoCastle(Move, us);
-      break;
-    case MOVE_TYPE_CAPT:
-      CapturePieceAndMoveUndo(Move.From, Move.To, us ^ 1, CURRENT.Captured);
       break;
     case MOVE_TYPE_EN_PASSANT:
       UndoEnPassant(Move, us);
