@@ -42,9 +42,13 @@ void HistoryOrder(int Ix, int NrMoves) {
   int non_zero = 0;
   for (int k = 0; k < NrMoves; k++) {
     gHistoryValue[k] = HistoryGetValue(gMoveStack[Ix + k]);
+    // Bonuses are cubes of depths of at least 1 and the halving keeps the
+    // sign, so no value is below 0.
+    ASSERT(gHistoryValue[k] >= 0);
     non_zero += gHistoryValue[k] != 0;
   }
-  // Once every non-zero value is in front, the passes left would swap nothing.
+  // With no value below 0, once every non-zero value is in front the passes
+  // left would find nothing greater to swap forward.
   for (int i = 0; i < 5 && i < non_zero; i++) {
     int best = i;
     for (int j = i + 1; j < NrMoves; j++)
