@@ -79,6 +79,8 @@ int SearchRoot(int Depth, int Alpha, int Beta, tMove* pBestMove, tMove* Moves, i
     }
     PvAssertAllFree();
   }
+  // The last move's search may have been cut short: then the pass is not complete.
+  if (gStop) return Alpha;
   HashWrite(best, OldAlpha, Beta, Alpha, gNodes + gQNodes - nodes_at_start, Depth);
   return Alpha;
 }
@@ -92,7 +94,7 @@ int Iterate(int Depth, int* pScore, tMove* pBestMove) {
   gQNodes = 0;
   gHashFullAge = 0;
   gHashFullCount = 0;
-  ForgetPartialLine();
+  ResetPoll();
 
   // Sized like every ply's slice of the move stack, so any position the
   // set-up accepts fits; a root without room to search has no moves.
@@ -111,8 +113,10 @@ int Iterate(int Depth, int* pScore, tMove* pBestMove) {
 
   int d = 1;
   int v;
+  int score = 0;  // the value of the last complete pass; the first pass always completes
   for (;;) {
     v = SearchRoot(d, -SCORE_INF, SCORE_INF, pBestMove, moves, NrMoves);
+    if (d == 1 || !gStop) score = v;
     if (IsMateScore(v)) break;
     if (Depth > 0) {
       if (d >= Depth) {
@@ -126,7 +130,7 @@ int Iterate(int Depth, int* pScore, tMove* pBestMove) {
     }
     if (++d >= MAX_DEPTH) break;
   }
-  if (pScore) *pScore = v;
+  if (pScore) *pScore = score;
   Print("info hashfull %d\n", HashFull());
   return d;
 }

@@ -2,6 +2,7 @@
 // null move and never the move of an earlier search.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "position/set_board.h"
@@ -29,7 +30,12 @@ TEST(BestMoveReply, RootWithoutLegalMovesAnswersTheNullMove) {
       ASSERT_NE(LinesStarting(before, "bestmove ")[0], "bestmove 0000 ") << before;
 
       ASSERT_TRUE(SetBoard(root));
-      EXPECT_EQ(CaptureGo(text), "info hashfull 0\nbestmove 0000 \n") << root << "\ngo" << text;
+      // In infinite mode the reply waits for "stop".
+      const bool infinite = strcmp(text, " infinite") == 0;
+      EXPECT_EQ(CaptureGo(text, infinite ? "stop\n" : nullptr),
+                std::string("info hashfull 0\n") + (infinite ? "info stop command received\n" : "") +
+                    "bestmove 0000 \n")
+          << root << "\ngo" << text;
     }
   }
   SetBoard(START_FEN);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "position/set_board.h"
 #include "tests/quiet_input.h"
 #include "uci/print.h"
@@ -14,6 +16,9 @@ class EngineEnvironment : public testing::Environment {
  public:
   void SetUp() override {
     KeepStandardInputQuiet();
+    // Unbuffered, as the command loop makes it: the poll tests the
+    // descriptor for waiting input, which a buffer would have emptied.
+    setbuf(stdin, nullptr);
     InitEngine();
     gSilent = 1;
     SetBoard(START_FEN);  // as the command loop does before its first line

@@ -10,5 +10,7 @@ std::vector<std::string> SplitLines(const std::string& Text);
 std::vector<std::string> LinesStarting(const std::string& Text, const std::string& Prefix);
 
 // Runs the "go" command in-process on the current position with Text, what
-// follows "go" on its line, and returns what it printed.
-std::string CaptureGo(const char* Text);
+// follows "go" on its line, and returns what it printed. With Input, the
+// search finds that text waiting on standard input (and no end of input),
+// as "go infinite" needs its "stop"; what it leaves unread is dropped.
+std::string CaptureGo(const char* Text, const char* Input = nullptr);

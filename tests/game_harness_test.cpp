@@ -125,10 +125,10 @@ const tFakeCase kFakeCases[] = {
     {"never_answers", "sleep 3", tLimit::Depth, {&tTally::MissingBestMoves, &tTally::Hangs}},
     {"beyond_the_move_time", "sleep 0.5; echo 'bestmove e2e4 '", tLimit::MoveTime,
      {&tTally::Overruns}},
-    // The clock is empty but for the increment, so the engine's own time
-    // allotment gives no hard limit; the flag still falls.
+    // The clock is empty but for the increment: the engine's own allotment
+    // gives a hard limit of 1 ms, and the search is timed against it.
     {"answers_at_once_on_an_empty_clock", "echo 'bestmove e2e4 '", tLimit::Clock, {},
-     "(no clock test inside a pass) 1, of them over the clock 0"},
+     "timed searches 1, time overruns 0"},
     // Answers only to "stop": the flag falls and the referee sends it.
     {"waits_for_stop", "read -r stop; echo 'bestmove e2e4 '", tLimit::Clock, {},
      "loss on time 1"},

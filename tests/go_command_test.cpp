@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -45,8 +46,11 @@ const tGoCase kGoCases[] = {
     {kWhiteToMove, " wtime 10000 movestogo 9", 500, 2000, 99, {}},
     {kWhiteToMove, " movestogo 9 wtime 10000", 500, 2000, 99, {}},
     {kWhiteToMove, " wtime 1000 winc 1000", 514, 500, 99, {}},
-    {kWhiteToMove, " wtime 0 winc 100", 50, 0, 1, {}},
-    {kWhiteToMove, " wtime -5000 winc 100", 50, 0, 1, {}},
+    {kWhiteToMove, " wtime 0 winc 100", 50, 1, 1, {}},
+    {kWhiteToMove, " wtime -5000 winc 100", 50, 1, 1, {}},
+    // An almost empty clock still gets its clock test.
+    {kWhiteToMove, " wtime 1 winc 5000", 2500, 1, 99, {}},
+    {kWhiteToMove, " wtime 1 winc 1000", 500, 1, 99, {}},
     {kWhiteToMove, " wtime 0 btime 0", INF, INF, 99, {}},
     {kWhiteToMove, " btime 1000", 12500000, 50000000, 99, {}},
     // A move time is the hard limit and nothing is allotted.
@@ -86,7 +90,7 @@ const tGoCase kGoCases[] = {
     {kBlackToMove, " wtime 300000 btime 300000 winc 2000 binc 0", 3750, 15000, 99, {}},
     {kBlackToMove, " btime 300000 binc 2000", 5285, 21142, 99, {}},
     {kBlackToMove, " btime 1000 binc 1000 winc 0", 514, 500, 99, {}},
-    {kBlackToMove, " btime 0 binc 100 wtime 60000", 50, 0, 1, {}},
+    {kBlackToMove, " btime 0 binc 100 wtime 60000", 50, 1, 1, {}},
     {kBlackToMove, " btime 0 wtime 60000", INF, INF, 99, {}},
     {kBlackToMove, " wtime 60000 winc 1000", 12500000, 50000000, 99, {}},
     {kBlackToMove, " btime 10000 movestogo 9", 500, 2000, 99, {}},
@@ -120,23 +124,32 @@ std::vector<std::string> SkippedTexts(const std::string& Output) {
   return texts;
 }
 
+// Whether the line asks for infinite mode, whose reply waits for "stop".
+bool Infinite(const char* Text) { return strstr(Text, "infinite") != nullptr; }
+
 TEST_P(GoLine, SetsTheLimitsTheDepthAndReportsSkippedTokens) {
   const tGoCase& c = GetParam();
   ASSERT_TRUE(SetBoard(c.Fen));
   // Limits left over from an earlier "go" must not show through.
   gSoftLimit = 1;
   gHardLimit = 2;
-  const std::string out = CaptureGo(c.Text);
+  const bool infinite = Infinite(c.Text);
+  const std::string out = CaptureGo(c.Text, infinite ? "stop\n" : nullptr);
   EXPECT_EQ(gSoftLimit, c.Soft);
   EXPECT_EQ(gHardLimit, c.Hard);
   EXPECT_EQ(DeepestPass(out), c.Passes) << out;
   EXPECT_EQ(SkippedTexts(out), c.Skipped) << out;
   // The skipped lines come first, the search's lines after them, the reply last.
   const std::vector<std::string> lines = SplitLines(out);
-  ASSERT_GE(lines.size(), 2u);
+  ASSERT_GE(lines.size(), infinite ? 3u : 2u);
   EXPECT_EQ(LinesStarting(out, "bestmove ").size(), 1u);
   EXPECT_EQ(lines.back().substr(0, 9), "bestmove ");
-  EXPECT_EQ(lines[lines.size() - 2].substr(0, 14), "info hashfull ");
+  // The 99 passes end long before "stop" is read, which the wait then answers.
+  const size_t hashfull = lines.size() - (infinite ? 3 : 2);
+  EXPECT_EQ(lines[hashfull].substr(0, 14), "info hashfull ") << out;
+  if (infinite) {
+    EXPECT_EQ(lines[lines.size() - 2], "info stop command received") << out;
+  }
   for (size_t i = 0; i < c.Skipped.size() && i < lines.size(); i++)
     EXPECT_EQ(lines[i].substr(0, 20), "info string skipped ") << out;
 }

@@ -5,6 +5,7 @@
 
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/engine_output.h"
@@ -28,6 +29,15 @@ void ExpectAnswersAndQuits(tEngineSession& Session) {
   Session.Send("quit\n");
   EXPECT_EQ(Session.Engine.Wait(kPatience), 0);
   EXPECT_EQ(Session.Rest(0), "");
+}
+
+// Sends Go once the engine has started and waits; returns when it was sent.
+long long SendGoWhenReady(tEngineSession& Session, const std::string& Go) {
+  Session.Send("isready\n");
+  EXPECT_EQ(Session.WaitForLine("readyok", kPatience), "readyok");
+  const long long sent = SteadyMs();
+  Session.Send(Go + "\n");
+  return sent;
 }
 
 // The first move of the variation of an "info depth" line of the given
@@ -78,49 +88,79 @@ TEST(GoProcess, StopDuringAnInfiniteSearchIsAnsweredAtOnce) {
   ExpectAnswersAndQuits(session);
 }
 
+// What a line read during a search does to it.
+enum tEnding {
+  GOES_ON,  // the search goes on after the lines
+  STOPS,    // the lines stop the search
+  QUITS,    // the lines stop the search, and the engine ends after its reply
+};
+
 struct tInputCase {
   const char* Name;
   std::vector<std::string> Writes;   // sent one after another, with a pause between
-  std::vector<std::string> Echoes;   // the texts that the echo lines show, in order
-  bool Stops;                        // the writes stop the search themselves
+  std::vector<std::string> Answers;  // the poll's answers (echoes, "readyok"), in order
+  tEnding Ending;
   std::string AfterReply;            // printed after the reply, before the next command's answer
 };
 
 std::ostream& operator<<(std::ostream& Out, const tInputCase& Case) { return Out << Case.Name; }
 
+// A line that the poll printed: an echo, the stop line or "readyok".
+bool IsPollAnswer(const std::string& Line) {
+  return Line == "readyok" || Line == "info stop command received" || Line.compare(0, 6, "info \"") == 0;
+}
+
+std::string Echo(const std::string& Text) { return "info \"" + Text + "\" received"; }
+
 const std::string k127(127, 'a');
 
+// Commands are recognised as the command loop recognises them: by their
+// first letters after white space.
 const tInputCase kInputCases[] = {
-    {"quit", {"quit\n"}, {"quit"}, false, ""},
-    {"isready", {"isready\n"}, {"isready"}, false, ""},
-    {"twenty_characters", {"abcdefghijklmnopqrst\n"}, {"abcdefghijklmnopqrst"}, false, ""},
-    {"format_characters", {"%s%n%x\n", "%d %99999s\n"}, {"%s%n%x", "%d %99999s"}, false, ""},
-    {"not_exactly_stop", {"stopx\n", " stop\n", "STOP\n", "sto\n", "stop \n"},
-     {"stopx", " stop", "STOP", "sto", "stop "}, false, ""},
-    {"empty_lines", {"\n", "\r\n", "\n\n\r\r\n"}, {}, false, ""},
-    {"cr_lf", {"quit\r\n", "isready\r\n", "abc\r\n"}, {"quit", "isready", "abc"}, false, ""},
-    {"cr_alone", {"abc\rdef\r"}, {"abc", "def"}, false, ""},
-    {"127_characters", {k127 + "\n"}, {k127}, false, ""},
-    {"128_characters", {k127 + "b\n"}, {k127}, false, ""},
-    {"300_characters", {k127 + std::string(173, 'c') + "\n"}, {k127}, false, ""},
-    {"long_line_beginning_with_stop", {"stop" + std::string(200, 'x') + "\n"},
-     {"stop" + std::string(123, 'x')}, false, ""},
-    {"long_line_then_a_short_one", {std::string(500, 'd') + "\nquit\n"},
-     {std::string(127, 'd'), "quit"}, false, ""},
-    {"stop", {"stop\n"}, {}, true, ""},
-    {"stop_cr_lf", {"stop\r\n"}, {}, true, ""},
-    {"stop_cr", {"stop\r"}, {}, true, ""},
-    {"stop_in_two_writes", {"st", "op\n"}, {}, true, ""},
-    {"stop_letter_by_letter", {"s", "t", "o", "p", "\n"}, {}, true, ""},
-    {"stop_after_empty_lines", {"\n\r\n\r", "stop\n"}, {}, true, ""},
-    {"echo_then_stop_in_one_write", {"quit\nstop\n"}, {"quit"}, true, ""},
+    {"isready", {"isready\n"}, {"readyok"}, GOES_ON, ""},
+    {"isready_after_blanks_with_more_letters", {" \tisready now\n"}, {"readyok"}, GOES_ON, ""},
+    {"isready_in_two_writes", {"isre", "ady\n"}, {"readyok"}, GOES_ON, ""},
+    {"isready_twice_then_stop", {"isready\nisready\n", "stop\n"}, {"readyok", "readyok"}, STOPS, ""},
+    {"twenty_characters", {"abcdefghijklmnopqrst\n"}, {Echo("abcdefghijklmnopqrst")}, GOES_ON, ""},
+    {"format_characters", {"%s%n%x\n", "%d %99999s\n"}, {Echo("%s%n%x"), Echo("%d %99999s")}, GOES_ON, ""},
+    {"not_a_command", {"STOP\n", "sto\n", "xstop\n", "Quit\n", "isread\n"},
+     {Echo("STOP"), Echo("sto"), Echo("xstop"), Echo("Quit"), Echo("isread")}, GOES_ON, ""},
+    {"commands_of_the_loop_are_not_taken", {"go depth 1\n", "position startpos\n", "uci\n"},
+     {Echo("go depth 1"), Echo("position startpos"), Echo("uci")}, GOES_ON, ""},
+    {"empty_lines", {"\n", "\r\n", "\n\n\r\r\n"}, {}, GOES_ON, ""},
+    {"cr_lf", {"isready\r\n", "abc\r\n"}, {"readyok", Echo("abc")}, GOES_ON, ""},
+    {"cr_alone", {"abc\rdef\r"}, {Echo("abc"), Echo("def")}, GOES_ON, ""},
+    {"127_characters", {k127 + "\n"}, {Echo(k127)}, GOES_ON, ""},
+    {"128_characters", {k127 + "b\n"}, {Echo(k127)}, GOES_ON, ""},
+    {"300_characters", {k127 + std::string(173, 'c') + "\n"}, {Echo(k127)}, GOES_ON, ""},
+    {"long_line_then_a_short_one", {std::string(500, 'd') + "\nabc\n"},
+     {Echo(std::string(127, 'd')), Echo("abc")}, GOES_ON, ""},
+    {"stop", {"stop\n"}, {}, STOPS, ""},
+    {"stop_blank", {"stop \n"}, {}, STOPS, ""},
+    {"stop_tab", {"stop\t\n"}, {}, STOPS, ""},
+    {"stop_after_blanks", {"  stop\n"}, {}, STOPS, ""},
+    {"stop_with_more_letters", {"stopx\n"}, {}, STOPS, ""},
+    {"long_line_beginning_with_stop", {"stop" + std::string(200, 'x') + "\n"}, {}, STOPS, ""},
+    {"stop_cr_lf", {"stop\r\n"}, {}, STOPS, ""},
+    {"stop_cr", {"stop\r"}, {}, STOPS, ""},
+    {"stop_in_two_writes", {"st", "op\n"}, {}, STOPS, ""},
+    {"stop_letter_by_letter", {"s", "t", "o", "p", "\n"}, {}, STOPS, ""},
+    {"stop_after_empty_lines", {"\n\r\n\r", "stop\n"}, {}, STOPS, ""},
+    {"echo_then_stop_in_one_write", {"abc\nstop\n"}, {Echo("abc")}, STOPS, ""},
     // The poll takes one line; what follows waits for the command loop.
-    {"stop_then_a_command_in_one_write", {"stop\nisready\n"}, {}, true, "readyok\n"},
+    {"stop_then_a_command_in_one_write", {"stop\nisready\n"}, {}, STOPS, "readyok\n"},
+    {"quit", {"quit\n"}, {}, QUITS, ""},
+    {"quit_after_blanks", {" \t quit\r\n"}, {}, QUITS, ""},
+    {"quit_with_more_letters", {"quitting\n"}, {}, QUITS, ""},
+    {"quit_in_two_writes", {"qu", "it\n"}, {}, QUITS, ""},
+    {"isready_then_quit", {"isready\n", "quit\n"}, {"readyok"}, QUITS, ""},
+    // Nothing after "quit" is read.
+    {"quit_then_more_in_one_write", {"quit\nisready\nstop\n"}, {}, QUITS, ""},
 };
 
 class LinesDuringASearch : public testing::TestWithParam<tInputCase> {};
 
-TEST_P(LinesDuringASearch, AreEchoedOrStopItAndNothingElse) {
+TEST_P(LinesDuringASearch, AreAnsweredAsCommandsOrEchoed) {
   const tInputCase& c = GetParam();
   tEngineSession session;
   ASSERT_NO_FATAL_FAILURE(StartInfiniteSearch(session));
@@ -128,24 +168,35 @@ TEST_P(LinesDuringASearch, AreEchoedOrStopItAndNothingElse) {
     session.Send(text);
     usleep(200000);  // several polls come and go
   }
-  for (const std::string& echo : c.Echoes)
-    EXPECT_EQ(session.WaitForLine("info \"", kPatience), "info \"" + echo + "\" received");
-  if (!c.Stops) {
-    // The search goes on after every echo.
+  if (c.Ending == GOES_ON) {
+    for (const std::string& answer : c.Answers)
+      EXPECT_EQ(session.WaitForLine(answer.substr(0, 6), kPatience), answer) << session.Output;
+    // The search goes on after every answer.
     EXPECT_EQ(LinesStarting(session.Output, "bestmove").size(), 0u) << session.Output;
     session.Send("stop\n");
   }
-  EXPECT_EQ(session.WaitForLine("info stop command received", kPatience), "info stop command received")
-      << session.Output;
+  if (c.Ending != QUITS) {
+    EXPECT_EQ(session.WaitForLine("info stop command received", kPatience), "info stop command received")
+        << session.Output;
+  }
   ASSERT_NE(session.WaitForLine("bestmove ", kPatience), "") << session.Output;
-  EXPECT_EQ(session.Rest(300), c.AfterReply);
+  if (c.Ending == QUITS) {
+    // The reply is the last line, and the process ends by itself.
+    EXPECT_EQ(session.Engine.Wait(kPatience), 0) << session.Engine.HowItEnded();
+    EXPECT_EQ(session.Rest(0), "");
+  } else {
+    EXPECT_EQ(session.Rest(300), c.AfterReply);
+  }
 
-  EXPECT_EQ(LinesStarting(session.Output, "info \"").size(), c.Echoes.size()) << session.Output;
-  EXPECT_EQ(LinesStarting(session.Output, "readyok").size(), LinesStarting(c.AfterReply, "readyok").size())
-      << session.Output;
-  EXPECT_EQ(LinesStarting(session.Output, "info stop command received").size(), 1u);
+  std::vector<std::string> answers;
+  for (const std::string& line : SplitLines(session.Output))
+    if (IsPollAnswer(line)) answers.push_back(line);
+  std::vector<std::string> expected = c.Answers;
+  if (c.Ending != QUITS) expected.push_back("info stop command received");
+  for (const std::string& line : SplitLines(c.AfterReply)) expected.push_back(line);
+  EXPECT_EQ(answers, expected) << session.Output;
   EXPECT_EQ(LinesStarting(session.Output, "bestmove").size(), 1u);
-  ExpectAnswersAndQuits(session);
+  if (c.Ending != QUITS) ExpectAnswersAndQuits(session);
 }
 
 INSTANTIATE_TEST_SUITE_P(GoProcess, LinesDuringASearch, testing::ValuesIn(kInputCases),
@@ -163,7 +214,8 @@ TEST(GoProcess, EndOfInputDuringASearchEndsTheProcess) {
       {"go movetime 100000\n", {}},
       // A line left without its end still counts.
       {"go infinite\nstop", {"info stop command received"}},
-      {"go infinite\nquit", {"info \"quit\" received"}},
+      {"go infinite\nquit", {}},
+      {"go infinite\nisready", {"readyok"}},
   };
   for (const auto& c : cases) {
     int status = -1;
@@ -173,8 +225,9 @@ TEST(GoProcess, EndOfInputDuringASearchEndsTheProcess) {
     ASSERT_FALSE(lines.empty()) << c.Input;
     EXPECT_EQ(lines.back().substr(0, 9), "bestmove ") << out;
     EXPECT_EQ(LinesStarting(out, "bestmove").size(), 1u) << out;
-    std::vector<std::string> poll_lines = LinesStarting(out, "info \"");
-    for (const std::string& line : LinesStarting(out, "info stop")) poll_lines.push_back(line);
+    std::vector<std::string> poll_lines;
+    for (const std::string& line : SplitLines(out))
+      if (IsPollAnswer(line)) poll_lines.push_back(line);
     EXPECT_EQ(poll_lines, c.Lines) << out;
   }
 
@@ -192,10 +245,7 @@ TEST(GoProcess, EndOfInputDuringASearchEndsTheProcess) {
 
 TEST(GoProcess, MoveTimeIsKept) {
   tEngineSession session;
-  session.Send("isready\n");  // started and waiting
-  ASSERT_EQ(session.WaitForLine("readyok", kPatience), "readyok");
-  const long long sent = SteadyMs();
-  session.Send("go movetime 500\n");
+  const long long sent = SendGoWhenReady(session, "go movetime 500");
   ASSERT_NE(session.WaitForLine("bestmove ", kPatience), "") << session.Output;
   const long long elapsed = SteadyMs() - sent;
   // The search runs to its hard limit, not beyond it by more than a few polls.
@@ -217,8 +267,8 @@ TEST(GoProcess, LineEndLeftWaitingDoesNotBlockThePoll) {
   ExpectAnswersAndQuits(session);
 }
 
-// A line that a search began to read belongs to that search: the next
-// search must not take it as the start of its own first line.
+// A line that a search began to read goes to the command loop once the
+// search has ended, never to the next search.
 TEST(GoProcess, LineBegunInOneSearchDoesNotStickToTheNext) {
   tEngineSession session;
   session.Send("go movetime 400\n");
@@ -233,6 +283,156 @@ TEST(GoProcess, LineBegunInOneSearchDoesNotStickToTheNext) {
       << session.Output;
   EXPECT_NE(session.WaitForLine("bestmove ", kPatience), "") << session.Output;
   EXPECT_EQ(LinesStarting(session.Output, "info \"").size(), 0u) << session.Output;
+  ExpectAnswersAndQuits(session);
+}
+
+// The start of a line that arrives during a search and its end after it:
+// the command loop reads the line whole, or skips it whole when the poll
+// could not keep its start.
+TEST(GoProcess, LineSplitAcrossTheEndOfASearchIsReadOnce) {
+  struct {
+    std::string Start, End;
+    int ReadyOks;  // answers to the line and to one "isready" after it
+  } cases[] = {
+      {"is", "ready\nisready\n", 2},
+      {"  isre", "ady now\nisready\n", 2},
+      {std::string(200, 'x'), "isready\nisready\n", 1},
+      {"isready" + std::string(300, ' '), "\nisready\n", 1},
+  };
+  for (const auto& c : cases) {
+    tEngineSession session;
+    session.Send("go movetime 400\n");
+    ASSERT_NE(session.WaitForLine("info depth 1 ", kPatience), "") << session.Output;
+    session.Send(c.Start);
+    ASSERT_NE(session.WaitForLine("bestmove ", kPatience), "") << session.Output;
+    session.Send(c.End);
+    for (int i = 0; i < c.ReadyOks; i++) {
+      EXPECT_EQ(session.WaitForLine("readyok", kPatience), "readyok") << c.Start << session.Output;
+    }
+    EXPECT_EQ(session.Rest(300), "") << c.Start;
+    EXPECT_EQ(LinesStarting(session.Output, "info \"").size(), 0u) << session.Output;
+    ExpectAnswersAndQuits(session);
+  }
+}
+
+// "go infinite" answers only once it is told to, however its search ends:
+// a mate found, no legal move, its depth reached. Meanwhile the engine
+// answers as during the search.
+TEST(GoProcess, InfiniteSearchWaitsForItsEnd) {
+  struct tCase {
+    const char* Fen;
+    const char* Go;
+    const char* Ending;  // "stop", "quit" or "" for the end of input
+    const char* Move;
+  } cases[] = {
+      {"6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1", "go infinite", "stop", "a1a8"},
+      {"6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1", "go infinite", "quit", "a1a8"},
+      {"6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1", "go infinite", "", "a1a8"},
+      {"7k/5Q2/6K1/8/8/8/8/8 b - - 0 1", "go infinite", "stop", "0000"},
+      {"6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1", "go infinite depth 2", "stop", "a1a8"},
+      {"6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1", "go depth 2 infinite", " stop ", "a1a8"},
+      {"6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1", "go movetime 50 infinite", "quit", "a1a8"},
+  };
+  for (const tCase& c : cases) {
+    SCOPED_TRACE(std::string(c.Go) + " in " + c.Fen + ", then \"" + c.Ending + "\"");
+    tEngineSession session;
+    session.Send(std::string("position fen ") + c.Fen + "\n" + c.Go + "\n");
+    EXPECT_EQ(session.WaitForLine("bestmove", 1500), "") << session.Output;
+    session.Send("isready\nabc\n");
+    EXPECT_EQ(session.WaitForLine("readyok", kPatience), "readyok") << session.Output;
+    EXPECT_EQ(session.WaitForLine("info \"", kPatience), Echo("abc")) << session.Output;
+    EXPECT_EQ(session.WaitForLine("bestmove", 500), "") << session.Output;
+    const std::string ending = c.Ending;
+    if (ending.empty()) {
+      session.Engine.CloseInput();
+    } else {
+      session.Send(ending + "\n");
+    }
+    if (ending.find("stop") != std::string::npos) {
+      EXPECT_EQ(session.WaitForLine("info stop", kPatience), "info stop command received");
+    }
+    EXPECT_EQ(session.WaitForLine("bestmove", kPatience), std::string("bestmove ") + c.Move + " ")
+        << session.Output;
+    EXPECT_EQ(LinesStarting(session.Output, "bestmove").size(), 1u) << session.Output;
+    if (ending.find("stop") != std::string::npos) {
+      ExpectAnswersAndQuits(session);
+    } else {
+      EXPECT_EQ(session.Engine.Wait(kPatience), 0) << session.Engine.HowItEnded();
+      EXPECT_EQ(session.Rest(0), "");
+    }
+  }
+}
+
+// A clock with next to nothing on it bounds the search; a move time of 0
+// and a clock of 0 without increment are no limit at all.
+TEST(GoProcess, NearlyEmptyClockAnswersAtOnce) {
+  struct {
+    const char* Go;
+    bool Answers;  // by itself, soon; else only on "stop"
+  } cases[] = {
+      {"go wtime 1 winc 5000", true},
+      {"go wtime 1 btime 1 winc 1000 binc 1000", true},
+      {"go wtime 0 winc 100", true},
+      {"go wtime 1", true},
+      {"go movetime 0", false},
+      {"go wtime 0 btime 0", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Go);
+    tEngineSession session;
+    const long long sent = SendGoWhenReady(session, c.Go);
+    if (c.Answers) {
+      // The checked build answers in well under half of this.
+      const std::string reply = session.WaitForLine("bestmove ", 1000);
+      EXPECT_NE(reply, "") << SteadyMs() - sent << " ms\n" << session.Output;
+      EXPECT_EQ(reply.size(), 14u) << reply;
+      ExpectAnswersAndQuits(session);
+    } else {
+      EXPECT_EQ(session.WaitForLine("bestmove", 1500), "") << session.Output;
+      session.Send("stop\n");
+      EXPECT_EQ(session.WaitForLine("info stop", kPatience), "info stop command received");
+      EXPECT_NE(session.WaitForLine("bestmove ", kPatience), "") << session.Output;
+      ExpectAnswersAndQuits(session);
+    }
+  }
+}
+
+// A long line arriving during a search is read a piece per poll, so the
+// clock is tested as often as ever; the rest of it is skipped afterwards.
+TEST(GoProcess, LongLineDoesNotDelayTheClock) {
+  tEngineSession session;
+  const long long sent = SendGoWhenReady(session, "go movetime 300");
+  // A writer of its own: the pipe takes the line only as fast as the engine reads it.
+  std::thread writer([&] { session.Engine.Send(std::string(1000000, 'x') + "\n"); });
+  const std::string reply = session.WaitForLine("bestmove ", kPatience);
+  const long long took = SteadyMs() - sent;
+  writer.join();
+  EXPECT_NE(reply, "") << session.Output;
+  // Read whole in one poll, the line held the reply back for seconds.
+  EXPECT_LE(took, 1500);
+  ExpectAnswersAndQuits(session);
+  EXPECT_EQ(LinesStarting(session.Output, "readyok").size(), 2u) << session.Output.substr(0, 2000);
+}
+
+// The current root move is reported only in a search that has run longer than a second.
+TEST(GoProcess, CurrentMoveLinesOnlyAfterOneSecond) {
+  tEngineSession session;
+  const long long sent = SendGoWhenReady(session, "go movetime 2500");
+  int current_moves = 0;
+  for (std::string line; (line = session.WaitForLine("", kPatience)).compare(0, 9, "bestmove ") != 0;) {
+    ASSERT_NE(line, "") << session.Output;
+    if (line.compare(0, 14, "info currmove ") != 0) continue;
+    current_moves++;
+    EXPECT_GE(SteadyMs() - sent, 1000) << line;
+    std::istringstream in(line.substr(14));
+    std::string move, key, extra;
+    int number = 0;
+    EXPECT_TRUE(in >> move >> key >> number && !(in >> extra)) << line;
+    EXPECT_EQ(move.size(), 4u) << line;
+    EXPECT_EQ(key, "currmovenumber") << line;
+    EXPECT_TRUE(number >= 1 && number <= 20) << line;
+  }
+  EXPECT_GT(current_moves, 0) << session.Output;
   ExpectAnswersAndQuits(session);
 }
 

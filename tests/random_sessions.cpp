@@ -348,7 +348,8 @@ std::string tSession::SetOptionLine() {
 
 // A "go" line with keywords and values of every kind, and unknown words.
 // Bounded tells whether a depth or move time at its end ends the search
-// without a "stop".
+// without a "stop": never with a token that begins with "infinite", whose
+// reply waits for "stop", "quit" or the end of input however the search ends.
 std::string tSession::GoLine(bool& Bounded) {
   static const std::vector<std::string> Keys = {"wtime", "btime", "winc", "binc",
                                                 "movestogo", "depth", "movetime"};
@@ -371,6 +372,8 @@ std::string tSession::GoLine(bool& Bounded) {
   } else if (Chance(0.2)) {
     line += Pick(Keys);  // a keyword at the end of the line
   }
+  // Only the unknown words hold "infinite", each at the start of its token.
+  if (line.find("infinite") != std::string::npos) Bounded = false;
   return line;
 }
 
@@ -416,11 +419,13 @@ std::string tSession::OutsideLine() {
 }
 
 // Lines that may arrive while a search runs: short, each sent in one piece.
+// The search takes commands by their first letters, as the command loop does.
 std::string tSession::SearchTimeLine() {
   static const std::vector<std::string> Lines = {
-      "isready", "isready", "quit", "stop", " stop", "stop ", "stopx", "uci", "help",
-      "ucinewgame", "position startpos moves e2e4", "setoption name Hash value 2",
-      std::string("isready\0x", 9), std::string("stop\0", 5), "\"%s\""};
+      "isready", "isready", " isready", "isreadyx", "quit", "\tquit", "stop", " stop", "stop ",
+      "stopx", "uci", "help", "ucinewgame", "position startpos moves e2e4",
+      "setoption name Hash value 2", std::string("isready\0x", 9), std::string("stop\0", 5),
+      "\"%s\""};
   if (Chance(0.2)) return NotGo(Junk((size_t)Uniform(1, 300)));
   return Pick(Lines);
 }
@@ -487,7 +492,11 @@ void tSession::Batch(bool Last, tEnding Ending) {
 // A "go" line, a few lines while it searches (with "stop" last when
 // nothing else ends the search), and its answer: info lines, the poll's
 // answers to the lines it read, in order, then one legal "bestmove". The
-// lines it did not read reach the command loop after it.
+// poll reads nothing after a stop or a quit (which it does not answer);
+// the lines it did not read reach the command loop after the bestmove,
+// unless the search read "quit" or the end of input: then the engine ends
+// after the bestmove. The model dispatches a quit that the search read as
+// the command loop would dispatch it, so both end the session alike.
 void tSession::Search(bool Last) {
   bool bounded = false;
   const std::string go = GoLine(bounded);
@@ -507,7 +516,8 @@ void tSession::Search(bool Last) {
   }
 
   ExpectOwed();
-  size_t read = 0;
+  size_t read = 0;      // lines the search read and answered
+  bool halted = false;  // it read a stop: it reads no more
   for (std::string line; failure_.empty();) {
     if (!NextLine(line, kSearchMs)) {
       Fail("no bestmove after " + Shown(go));
@@ -521,20 +531,30 @@ void tSession::Search(bool Last) {
       if (legal.empty()) tally_.NoMove++;
       break;
     }
-    if (line.compare(0, 6, "info \"") == 0 || line == "info stop command received") {
-      if (read == during.size() || line != PollAnswer(during[read])) {
-        Fail("during the search, \"" + Shown(line) + "\" instead of \"" +
-             (read < during.size() ? Shown(PollAnswer(during[read])) : "nothing") + "\"");
+    if (line.compare(0, 6, "info \"") == 0 || line == "info stop command received" ||
+        line == "readyok") {
+      // Nothing is owed after a stop, at a quit, or past the last line.
+      tPollEffect effect = POLL_GOES_ON;
+      const std::string owed = halted || read == during.size() ? "" : PollAnswer(during[read], &effect);
+      if (line != owed) {
+        Fail("during the search, \"" + Shown(line) + "\" instead of " +
+             (owed.empty() ? std::string("nothing") : "\"" + Shown(owed) + "\""));
         return;
       }
       tally_.Echoed++;
-      if (line == "info stop command received") tally_.Stopped++;
+      if (line == "readyok") tally_.Ready++;
+      if (effect == POLL_STOPS) {
+        tally_.Stopped++;
+        halted = true;
+      }
       read++;
     } else if (line.compare(0, 5, "info ") != 0) {
       Fail("during the search, the line \"" + Shown(line) + "\"");
     }
   }
+  const bool quit_before = quit_;
   for (size_t i = read; i < during.size(); i++) Dispatched(during[i]);
+  if (quit_ && !quit_before) tally_.QuitInSearch++;
 }
 
 bool tSession::NextLine(std::string& Line, int TimeoutMs) {
@@ -612,17 +632,20 @@ void tSessionTally::Add(const tSessionTally& o) {
   NoMove += o.NoMove;
   Echoed += o.Echoed;
   Stopped += o.Stopped;
+  Ready += o.Ready;
   Refused += o.Refused;
   OverLong += o.OverLong;
   Quit += o.Quit;
+  QuitInSearch += o.QuitInSearch;
 }
 
 std::string tSessionTally::Text() const {
   std::ostringstream out;
   out << Sessions << " sessions, " << Lines << " lines (" << Bytes << " bytes), " << Searches
       << " searches (" << NoMove << " without a legal move), " << Echoed
-      << " lines read during searches (" << Stopped << " stop), " << Refused << " FENs refused, "
-      << OverLong << " over-long lines, " << Quit << " ended by quit";
+      << " lines read during searches (" << Stopped << " stop, " << Ready << " isready), " << Refused
+      << " FENs refused, " << OverLong << " over-long lines, " << Quit << " ended by quit ("
+      << QuitInSearch << " sent during a search)";
   return out.str();
 }
 

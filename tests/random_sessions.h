@@ -12,9 +12,11 @@ struct tSessionTally {
   long long NoMove = 0;    // of those, "bestmove 0000" in a position without a legal move
   long long Echoed = 0;    // lines that a running search read and answered
   long long Stopped = 0;   // of those, "stop"
+  long long Ready = 0;     // of those, "isready"
   long long Refused = 0;   // FENs refused
   long long OverLong = 0;  // lines over 1 MiB refused
   long long Quit = 0;      // sessions ended by "quit", the others by the end of input
+  long long QuitInSearch = 0;  // of those, by a "quit" sent during a search (read by it or after it)
 
   void Add(const tSessionTally& Other);
   std::string Text() const;  // one line of figures

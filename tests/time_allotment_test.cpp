@@ -2,6 +2,7 @@
 // with the clock, and the plain formula wherever it fits 32 bits.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <random>
 #include <string>
@@ -30,15 +31,16 @@ TEST(TimeAllotment, HugeClocksFromTheGoLine) {
       // movestogo + 1 passes 2^31 - 1.
       {"8/8/8/4k3/8/8/8/4K3 w - - 0 1", " wtime 2147483647 winc 2147483647 movestogo 2147483647",
        1073741823, 1717986917},
-      {"8/8/8/4k3/8/8/8/4K3 w - - 0 1", " wtime 2147483647 movestogo 2147483647", 0, 0},
-      {"8/8/8/4k3/8/8/8/4K3 w - - 0 1", " wtime 0 winc 2147483647", 1073741823, 0},
-      {"8/8/8/4k3/8/8/8/4K3 w - - 0 1", " wtime 1 winc 2147483647 movestogo 1", 1073741823, 0},
+      // A hard limit below 1 ms is raised to 1 ms, so the clock is still tested.
+      {"8/8/8/4k3/8/8/8/4K3 w - - 0 1", " wtime 2147483647 movestogo 2147483647", 0, 1},
+      {"8/8/8/4k3/8/8/8/4K3 w - - 0 1", " wtime 0 winc 2147483647", 1073741823, 1},
+      {"8/8/8/4k3/8/8/8/4K3 w - - 0 1", " wtime 1 winc 2147483647 movestogo 1", 1073741823, 1},
       // Texts beyond the range are saturated, below zero taken as 0.
       {"8/8/8/4k3/8/8/8/4K3 w - - 0 1", " wtime 99999999999999999999 winc 99999999999999999999",
        1104420161, 1717986917},
       {"8/8/8/4k3/8/8/8/4K3 w - - 0 1", " wtime 2147483648", 26843545, 107374182},
       {"8/8/8/4k3/8/8/8/4K3 w - - 0 1", " wtime 3000000000 movestogo -7", 26843545, 107374182},
-      {"8/8/8/4k3/8/8/8/4K3 w - - 0 1", " wtime -99999999999999999999 winc 5", 2, 0},
+      {"8/8/8/4k3/8/8/8/4K3 w - - 0 1", " wtime -99999999999999999999 winc 5", 2, 1},
       {"8/8/8/4k3/8/8/8/4K3 w - - 0 1", " movetime 99999999999999999999", INF, 2147483647},
       {"8/8/8/4k3/8/8/8/4K3 b - - 0 1", " btime 99999999999 binc 99999999999 wtime 1", 1104420161,
        1717986917},
@@ -64,8 +66,8 @@ tLimits Allot(int Time, int Increment, int MovesToGo) {
   return {gSoftLimit, gHardLimit};
 }
 
-// The allotment in 32-bit integers as the protocol defines it; false where
-// the base or the move count does not fit.
+// The allotment in 32-bit integers as the protocol defines it, with a hard
+// limit of at least 1 ms; false where the base or the move count does not fit.
 bool Formula(int T, int I, int MovesToGo, tLimits* Out) {
   if (T <= 0 && I <= 0) {
     *Out = {INF, INF};
@@ -77,7 +79,7 @@ bool Formula(int T, int I, int MovesToGo, tLimits* Out) {
   const int b = T / m + I;
   const u64 hard = (u64)((double)b + (double)b);
   const u64 share = (u64)(T * (T <= 2999 ? 0.5 : 0.8));
-  *Out = {(u64)(b * 0.5), hard < share ? hard : share};
+  *Out = {(u64)(b * 0.5), std::max<u64>(hard < share ? hard : share, 1)};
   return true;
 }
 
@@ -106,8 +108,9 @@ TEST(TimeAllotment, LargerClockNeverGivesSmallerLimitsAndSmallOnesFollowTheFormu
       ASSERT_EQ(limits.Hard, expected.Hard) << where;
     }
     if (t <= 0 && i <= 0) continue;  // nothing allotted
-    // Never more than the clock holds.
-    ASSERT_LE(limits.Hard, (u64)t) << where;
+    // Never more than the clock holds, and never no clock test at all.
+    ASSERT_LE(limits.Hard, std::max<u64>((u64)t, 1)) << where;
+    ASSERT_GE(limits.Hard, 1u) << where;
     // One millisecond more, and a clock drawn anywhere above.
     for (const int more : {t == INT_MAX ? t : t + 1, t + (int)(random() % ((u64)INT_MAX - t + 1))}) {
       const tLimits larger = Allot(more, i, m);

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "position/set_board.h"
+#include "search/input_poll.h"
 #include "search/search_globals.h"
 #include "uci/command_text.h"
 #include "uci/go_command.h"
@@ -17,7 +18,7 @@
 bool DispatchLine(const char* Line) {
   Line = SkipSpace(Line);
   if (Begins(Line, "go")) {
-    GoCommand(Line + 2);
+    return GoCommand(Line + 2);
   } else if (Begins(Line, "isready")) {
     Print("readyok\n");
   } else if (Begins(Line, "position")) {
@@ -46,9 +47,13 @@ void CommandLoop() {
   setbuf(stdout, nullptr);
   SetBoard(START_FEN);  // so that "go" before any "position" searches the start position
   for (;;) {
+    // A line that the last search began to read goes on here.
+    bool skip = false;
+    const int kept = TakePartialLine(Line, BufferSize, &skip);
+    if (skip) SkipToLineEnd(stdin);
     bool overflow = false;
     // End of input means the GUI is gone: leave as "quit" does.
-    if (!ReadLine(stdin, Line, BufferSize, &overflow)) exit(0);
+    if (!ReadLine(stdin, Line, BufferSize, &overflow, kept)) exit(0);
     if (overflow) {
       Print("info string line longer than %d characters ignored\n", BufferSize - 1);
       continue;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "position/board.h"
+#include "search/input_poll.h"
 #include "search/iterate.h"
 #include "search/limits.h"
 #include "search/search_globals.h"
@@ -33,15 +34,18 @@ void AllotTime(int Time, int Increment, int MovesToGo) {
   const u64 hard = (u64)((double)base + (double)base);
   const u64 share = (u64)(Time * (Time <= 2999 ? 0.5 : 0.8));
   gHardLimit = hard < share ? hard : share;
+  // 0 would mean no clock test at all, the opposite of an almost empty clock.
+  if (gHardLimit < 1) gHardLimit = 1;
 }
 
-void GoCommand(const char* Text) {
+bool GoCommand(const char* Text) {
   int time[2] = {(int)TIME_INFINITE, (int)TIME_INFINITE};
   int increment[2] = {0, 0};
   int moves_to_go = 0;
   int depth = 0;
   int move_time = 0;
   bool move_time_given = false;
+  bool infinite = false;
   gSoftLimit = TIME_INFINITE;
   gHardLimit = TIME_INFINITE;
 
@@ -71,6 +75,7 @@ void GoCommand(const char* Text) {
     if (known) continue;
     if (Begins(p, "infinite")) {
       p += strlen("infinite");
+      infinite = true;
     } else {
       // The user's text is an argument, never a format.
       Print("info string skipped \"%s\"\n", p);
@@ -86,7 +91,10 @@ void GoCommand(const char* Text) {
   tMove best;
   best.All = 0;  // stays so when the root has no legal move
   Iterate(depth, &score, &best);
+  // In infinite mode the reply waits for the GUI, however the search ended.
+  if (infinite && gHaltCommand == HALT_NONE) WaitForHaltCommand();
   Print("bestmove ");
   Print("%s ", best.All != 0 ? UciMoveString(best) : "0000");
   Print("\n");
+  return gHaltCommand != HALT_QUIT;
 }

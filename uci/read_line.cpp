@@ -4,8 +4,8 @@
 #include <termios.h>
 #include <unistd.h>
 
-bool ReadLine(FILE* File, char* Buffer, int BufferSize, bool* Overflow) {
-  int n = 0;
+bool ReadLine(FILE* File, char* Buffer, int BufferSize, bool* Overflow, int Kept) {
+  int n = Kept > 0 && Kept < BufferSize ? Kept : 0;
   bool overflow = false;
   for (;;) {
     int c = getc(File);
@@ -22,6 +22,11 @@ bool ReadLine(FILE* File, char* Buffer, int BufferSize, bool* Overflow) {
   if (BufferSize > 0) Buffer[n] = '\0';
   if (Overflow) *Overflow = overflow;
   return n > 0;
+}
+
+void SkipToLineEnd(FILE* File) {
+  for (int c = getc(File); c != EOF && c != '\n' && c != '\r'; c = getc(File)) {
+  }
 }
 
 bool InputAvailable() {

@@ -4,15 +4,18 @@
 // line that was not refused may change the position, and the position it
 // leaves agrees with the recomputations and the brute-force generator.
 // Every "go" prints exactly one "bestmove", legal in the position searched
-// ("0000" when it has none), and leaves the position as it found it.
+// ("0000" when it has none), leaves the position as it found it, and tells
+// the loop to go on (standard input stays open and quiet).
 //
 // Some changes keep each input cheap and inside this process: "quit"
 // lines are not dispatched; every "go" line gets " 0 depth D" appended,
 // D 1 to 6 (below), which bounds the search whatever precedes it (the 0
-// fills a keyword still waiting for its value), and only the first four
-// "go" lines of an input search; in "setoption" lines every number above 16
-// (or of more than two digits) is written as 16, so that no input spends its
-// time clearing a 1000 MiB table.
+// fills a keyword still waiting for its value), and has every "infinite"
+// written "infinitx", since that reply would wait for a "stop" the quiet
+// input never brings; only the first four "go" lines of an input search;
+// in "setoption" lines every number above 16 (or of more than two digits)
+// is written as 16, so that no input spends its time clearing a 1000 MiB
+// table.
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
@@ -56,6 +59,12 @@ std::string CapNumbers(const std::string& Line) {
   return out;
 }
 
+// "infinite" anywhere in Line, so at the start of any token, written "infinitx".
+std::string NoInfinite(std::string Line) {
+  for (size_t at = 0; (at = Line.find("infinite", at)) != std::string::npos; at += 8) Line[at + 7] = 'x';
+  return Line;
+}
+
 // 1 to 3 by the line's length; 3 more with few pieces, where a deeper
 // search stays cheap and mates come within reach.
 int SearchDepth(const std::string& Line) {
@@ -90,14 +99,15 @@ void Dispatch(const std::string& Seen) {
   if (Begins(command, "quit")) return;
   const bool go = Begins(command, "go");
   if (go && ++gSearches > kSearchesPerInput) return;
-  const std::string line = go ? Seen + " 0 depth " + std::to_string(SearchDepth(Seen))
+  const std::string line = go ? NoInfinite(Seen) + " 0 depth " + std::to_string(SearchDepth(Seen))
                            : Begins(command, "setoption") ? CapNumbers(Seen)
                                                           : Seen;
   const bool may_set_up = Begins(command, "position");
   const tPositionSnapshot before = TakeSnapshot();
   const std::vector<tMove> legal = go ? ReferenceLegalMoves() : std::vector<tMove>{};
-  DispatchLine(line.c_str());
+  const bool goes_on = DispatchLine(line.c_str());
   const std::string output = TakeOutput();
+  if (!goes_on) FuzzFail("\"" + line + "\" ended the command loop:\n" + output);
   if (go) {
     CheckSearch(line, output, legal, before);
     return;

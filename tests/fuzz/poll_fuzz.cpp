@@ -1,8 +1,12 @@
 // The input poll of a running search on any bytes waiting on standard
 // input, followed by the end of input. Poll after poll it must answer each
-// line, as the line ends divide the bytes, in order: "stop" with "info stop
-// command received", any other line with its echo; then the end of input
-// stops the search, a last line without its line end answered first.
+// line, as the line ends divide the bytes, in order, as the command loop
+// would read it: "isready" with "readyok", "stop" with "info stop command
+// received", any other line with its echo; "quit" silently. After "stop" it
+// reads nothing more, holds no line, and the next search's poll goes on
+// with the rest. "quit" ends the answers and leaves the rest of the input
+// unread (the engine ends); else the end of input stops the search, a last
+// line without its line end answered first.
 #include <unistd.h>
 
 #include <climits>
@@ -18,18 +22,43 @@
 
 namespace {
 
-// The answers the poll owes to Input, line by line.
-std::string Answers(const std::string& Input) {
-  std::string answers, line;
-  for (char c : Input + '\n') {
+// What the poll owes to Input, line by line: its answers up to the first
+// "quit" and what it must leave unread.
+struct tExpected {
+  std::string Answers;
+  bool Quit = false;
+  std::string Rest;
+};
+
+tExpected Expected(const std::string& Input) {
+  tExpected expected;
+  std::string line;
+  for (size_t i = 0; i <= Input.size(); i++) {
+    const char c = i < Input.size() ? Input[i] : '\n';  // the end of input ends the last line
     if (c != '\n' && c != '\r') {
       line += c;
-    } else if (!line.empty()) {
-      answers += PollAnswer(line) + "\n";
-      line.clear();
+      continue;
     }
+    if (line.empty()) continue;
+    tPollEffect effect = POLL_GOES_ON;
+    const std::string answer = PollAnswer(line, &effect);
+    if (effect == POLL_QUITS) {
+      expected.Quit = true;
+      expected.Rest = i < Input.size() ? Input.substr(i + 1) : "";
+      return expected;
+    }
+    expected.Answers += answer + "\n";
+    line.clear();
   }
-  return answers;
+  return expected;
+}
+
+// Reads what the poll left on standard input.
+std::string Unread() {
+  std::string rest;
+  char buf[4096];
+  for (ssize_t n; (n = read(0, buf, sizeof buf)) > 0;) rest.append(buf, (size_t)n);
+  return rest;
 }
 
 }  // namespace
@@ -51,20 +80,40 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   dup2(fds[0], 0);
   close(fds[0]);
   clearerr(stdin);
-  ForgetPartialLine();
+  ResetPoll();
 
   gHardLimit = 0;  // no clock test
+  const std::string stop_line = "info stop command received\n";
   std::string output;
-  for (size_t polls = 0; !feof(stdin); polls++) {
+  for (size_t polls = 0; gHaltCommand != HALT_QUIT; polls++) {
     if (polls > Size + 1) FuzzFail("the poll does not reach the end of its input");
     gStop = 0;
     PollInput();
     const std::string answer = TakeOutput();
-    if (gStop != (answer == "info stop command received\n" || feof(stdin)))
-      FuzzFail("the stop flag after \"" + answer + "\"");
     output += answer;
+    // A stop without its line end meets the end of input, which quits.
+    const bool stopped = answer == stop_line;
+    if (stopped ? gHaltCommand != (feof(stdin) ? HALT_QUIT : HALT_STOP) : gHaltCommand == HALT_STOP)
+      FuzzFail("the halt command after \"" + answer + "\"");
+    if (gStop != (gHaltCommand != HALT_NONE)) FuzzFail("the stop flag after \"" + answer + "\"");
+    if (gHaltCommand != HALT_STOP) continue;
+    // Stopped: this search reads no more, and the next one starts on a line end.
+    PollInput();
+    if (!TakeOutput().empty()) FuzzFail("the poll read on after \"stop\"");
+    char held[16];
+    bool skip = true;
+    if (TakePartialLine(held, sizeof held, &skip) != 0 || skip)
+      FuzzFail("the poll holds a line after \"stop\"");
+    ResetPoll();
   }
   const std::string input(reinterpret_cast<const char*>(Data), Size);
-  if (output != Answers(input)) FuzzFail("the poll answered\n" + output + "instead of\n" + Answers(input));
+  const tExpected expected = Expected(input);
+  if (output != expected.Answers)
+    FuzzFail("the poll answered\n" + output + "instead of\n" + expected.Answers);
+  if (!expected.Quit && !feof(stdin)) FuzzFail("the poll quit before the end of its input");
+  const std::string rest = Unread();
+  if (rest != expected.Rest)
+    FuzzFail("the poll left " + std::to_string(rest.size()) + " bytes unread instead of " +
+             std::to_string(expected.Rest.size()));
   return 0;
 }
