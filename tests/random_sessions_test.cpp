@@ -3,7 +3,7 @@
 // they run, input ended anywhere (see random_sessions.h for what is
 // checked). CI runs a few blocks of seeds on the checked engine; by hand,
 //   QUELM_SESSIONS=10000 [QUELM_SESSION_SEED=FIRST] [QUELM_SESSION_ENGINE=build/release/quelm]
-//       build/checked/quelm_tests --gtest_filter='RandomSessionsByHand.*'
+//       build/checked/tests/quelm_tests --gtest_filter='RandomSessionsByHand.*'
 // runs that many sessions from seed FIRST (default 1000000) and prints the tally.
 #include <gtest/gtest.h>
 
