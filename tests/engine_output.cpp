@@ -50,9 +50,7 @@ std::string CaptureGo(const char* Text, const char* Input) {
     close(saved);
     close(fds[1]);
     clearerr(stdin);
-    bool skip = false;
-    char rest[8];
-    TakePartialLine(rest, sizeof rest, &skip);
+    ResetPoll();
   }
   return out;
 }

@@ -297,8 +297,9 @@ tGoLine GoFor(const tMatchSettings& Settings, const long long Clock[2], int Side
                 " winc " + std::to_string(inc) + " binc " + std::to_string(inc);
       go.FlagMs = Clock[Side] + inc;
       go.LimitMs = HardLimitOf((int)Clock[Side], inc);
-      // No clock test at all: what bounds the search is the clock itself.
-      go.NoClockTest = go.LimitMs == 0 || go.LimitMs == (long long)TIME_INFINITE;
+      // No clock test at all (no time and no increment): what bounds the
+      // search is the clock itself.
+      go.NoClockTest = go.LimitMs == (long long)TIME_INFINITE;
       if (go.NoClockTest) go.LimitMs = go.FlagMs;
       break;
     }

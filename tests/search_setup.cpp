@@ -29,6 +29,10 @@ void SetUpSearch(const char* Fen) {
     abort();
   }
   HashSetSize(kHashBytes);
+  ResetSearchState();
+}
+
+void ResetSearchState() {
   gRootPlyIx = gPlyIx;
   gStartTime = GetTime();  // the poll measures the hard limit from here
   gStop = 0;

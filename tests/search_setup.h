@@ -11,6 +11,9 @@
 // counters, the selective depth and the stop flag cleared, no time limits.
 void SetUpSearch(const char* Fen);
 
+// The same state for the position already set up, keeping the table as it is.
+void ResetSearchState();
+
 // Moves the position just set up from record 0 to record Ply, as if a game
 // of Ply plies had led to it, and makes it the root: the search then has
 // MAX_PLY - Ply records left. Records 1 to Ply - 1 stay empty and record 0

@@ -16,7 +16,6 @@
 #include "position/board_state.h"
 #include "position/make_move.h"
 #include "position/set_board.h"
-#include "search/clock.h"
 #include "search/hash_table.h"
 #include "search/history.h"
 #include "search/input_poll.h"
@@ -47,13 +46,7 @@ void SetUpFresh(const char* Fen) {
     return;
   }
   memset(gHashTable, 0, (size_t)gHashEntries * sizeof(tHashEntry));
-  gRootPlyIx = gPlyIx;
-  gStartTime = GetTime();
-  gStop = 0;
-  gNodes = gQNodes = 0;
-  gSelDepth = 0;
-  gHashFullAge = gHashFullCount = 0;
-  gSoftLimit = gHardLimit = TIME_INFINITE;
+  ResetSearchState();
 }
 
 // The small table for SetUpFresh; afterwards the engine gets its usual
