@@ -4,25 +4,17 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include "search/clock.h"
 #include "search/search_globals.h"
 #include "uci/command_loop.h"
-#include "uci/command_text.h"
 #include "uci/print.h"
+#include "uci/read_line.h"
 
 int gPollCount = 0;
 tHaltCommand gHaltCommand = HALT_NONE;
 
 namespace {
-
-// The line being read. A line can arrive in pieces, so what has been read
-// of it waits here for the next poll rather than the poll waiting for the rest.
-enum { POLL_LINE_SIZE = 128 };
-char gPollLine[POLL_LINE_SIZE];
-int gPollLength = 0;  // characters kept in gPollLine
-int gLineLength = 0;  // characters of the line so far, counted up to BufferSize
 
 // Bytes one poll reads at most: a long line arriving must not hold up the
 // clock test, so the rest of it waits for the next poll.
@@ -47,25 +39,23 @@ void Halt(tHaltCommand Command) {
   gStop = 1;
 }
 
-// A line is read as the command loop reads it: by its first word after
-// white space, and not at all when it is longer than the loop takes.
 // The stop line and the echo go straight to standard output, not through Print.
 void HandleLine() {
-  gPollLine[gPollLength] = '\0';
-  const char* command = SkipSpace(gPollLine);
-  const bool fits = gLineLength <= BufferSize - 1;
-  if (fits && Begins(command, "isready")) {
-    Print("readyok\n");
-  } else if (fits && Begins(command, "stop")) {
-    puts("info stop command received");
-    Halt(HALT_STOP);
-  } else if (fits && Begins(command, "quit")) {
-    Halt(HALT_QUIT);
-  } else {
-    printf("info \"%s\" received\n", gPollLine);
+  const bool too_long = gLineTooLong;
+  ClearLine();
+  if (too_long) {
+    RefuseLongLine();
+    return;
   }
-  gPollLength = 0;
-  gLineLength = 0;
+  switch (LineCommand(gLine)) {
+    case COMMAND_ISREADY: Print("readyok\n"); break;
+    case COMMAND_STOP:
+      puts("info stop command received");
+      Halt(HALT_STOP);
+      break;
+    case COMMAND_QUIT: Halt(HALT_QUIT); break;
+    default: printf("info \"%.127s\" received\n", gLine); break;
+  }
 }
 
 // What waits on standard input, up to the end of one line or Limit bytes.
@@ -74,20 +64,12 @@ void ReadWaiting(int Limit) {
   for (int n = 0; n < Limit && gHaltCommand == HALT_NONE; n++) {
     if (!ByteWaiting()) return;
     const int c = getc(stdin);
-    if (c == EOF) {
-      // The GUI is gone: a line it left unfinished still counts, then the
-      // search ends and the engine with it.
-      if (gLineLength > 0) HandleLine();
-      Halt(HALT_QUIT);
-      return;
-    }
-    if (c == '\n' || c == '\r') {
-      if (gLineLength == 0) continue;  // empty line, or the LF of CR LF
-      HandleLine();
-      return;
-    }
-    if (gPollLength < POLL_LINE_SIZE - 1) gPollLine[gPollLength++] = (char)c;
-    if (gLineLength < BufferSize) gLineLength++;
+    const bool line = TakeLineChar(c);
+    if (line) HandleLine();
+    // The GUI is gone: a line it left unfinished still counts, then the
+    // search ends and the engine with it.
+    if (c == EOF) Halt(HALT_QUIT);
+    if (line || c == EOF) return;
   }
 }
 
@@ -112,19 +94,5 @@ void WaitForHaltCommand() {
 
 void ResetPoll() {
   gHaltCommand = HALT_NONE;
-  gPollLength = 0;
-  gLineLength = 0;
-}
-
-int TakePartialLine(char* Buffer, int Size, bool* SkipRest) {
-  *SkipRest = gLineLength > gPollLength;
-  int n = 0;
-  if (!*SkipRest && Size > 0) {
-    n = gPollLength < Size - 1 ? gPollLength : Size - 1;
-    memcpy(Buffer, gPollLine, (size_t)n);
-  }
-  if (Size > 0) Buffer[n] = '\0';
-  gPollLength = 0;
-  gLineLength = 0;
-  return n;
+  ClearLine();
 }

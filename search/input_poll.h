@@ -13,22 +13,18 @@ enum tHaltCommand {
 extern tHaltCommand gHaltCommand;
 
 // Once every 10,000 counted moves: the hard time limit, then what waits on
-// standard input, at most one line and a few kilobytes of it. Lines are
-// recognised as the command loop recognises them: "isready" is answered,
-// "stop", "quit" and the end of input set gStop and gHaltCommand, any other
-// line is echoed and ignored. Reads only what is already waiting.
+// standard input, at most one line and a few kilobytes of it, read into the
+// command loop's line. Lines are recognised as the command loop recognises
+// them: "isready" is answered, "stop", "quit" and the end of input set gStop
+// and gHaltCommand, a line too long for the loop is refused as the loop
+// refuses it, any other line is echoed and ignored. Reads only what is
+// already waiting; a line not yet complete waits for the next poll, or for
+// the command loop once the search has ended.
 void PollInput();
 
 // After a search of "go infinite" has ended by itself: answers input as the
 // poll does, waiting for it, until "stop", "quit" or the end of input.
 void WaitForHaltCommand();
 
-// A new search: no halt command, no line held.
+// No halt command and no line begun: the state in which a search starts.
 void ResetPoll();
-
-// Hands the command loop what the poll holds of a line whose end it has not
-// read yet: the characters go into Buffer (at most Size - 1 of them, then a
-// NUL) and their count is returned. A line that outgrew the poll's buffer
-// cannot be handed on; then *SkipRest is set and the caller skips the rest
-// of that line. Leaves the poll empty.
-int TakePartialLine(char* Buffer, int Size, bool* SkipRest);

@@ -152,10 +152,10 @@ bool tPlayer::TakeEnd(std::string& How) {
   return true;
 }
 
-long long HardLimitOf(int Time, int Increment) {
+long long HardLimitOf(int Time, int Increment, bool ClockGiven) {
   gSoftLimit = TIME_INFINITE;
   gHardLimit = TIME_INFINITE;
-  AllotTime(Time, Increment, 0);
+  AllotTime(Time, Increment, 0, ClockGiven);
   return (long long)gHardLimit;
 }
 
@@ -296,9 +296,9 @@ tGoLine GoFor(const tMatchSettings& Settings, const long long Clock[2], int Side
       go.Line = "go wtime " + std::to_string(Clock[0]) + " btime " + std::to_string(Clock[1]) +
                 " winc " + std::to_string(inc) + " binc " + std::to_string(inc);
       go.FlagMs = Clock[Side] + inc;
-      go.LimitMs = HardLimitOf((int)Clock[Side], inc);
-      // No clock test at all (no time and no increment): what bounds the
-      // search is the clock itself.
+      go.LimitMs = HardLimitOf((int)Clock[Side], inc, Clock[0] != 0 || Clock[1] != 0);
+      // No clock test at all (both clocks at 0 and no increment): what
+      // bounds the search is the clock itself.
       go.NoClockTest = go.LimitMs == (long long)TIME_INFINITE;
       if (go.NoClockTest) go.LimitMs = go.FlagMs;
       break;

@@ -131,7 +131,8 @@ bool RunSearch(tPlayer& Player, const std::string& Position, const tGoLine& Go,
 void CheckPlayer(tPlayer& Player, tTally& Tally, const std::string& Where);
 
 // The hard limit that the clock gives the engine: its own time allotment.
-long long HardLimitOf(int Time, int Increment);
+// ClockGiven: the go line gives either side a remaining time other than 0.
+long long HardLimitOf(int Time, int Increment, bool ClockGiven);
 
 // Plays Games games and adds them to the tally.
 void PlayMatch(const tMatchSettings& Settings, int Games, tTally& Tally);

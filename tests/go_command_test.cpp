@@ -51,8 +51,22 @@ const tGoCase kGoCases[] = {
     // An almost empty clock still gets its clock test.
     {kWhiteToMove, " wtime 1 winc 5000", 2500, 1, 99, {}},
     {kWhiteToMove, " wtime 1 winc 1000", 500, 1, 99, {}},
-    {kWhiteToMove, " wtime 0 btime 0", INF, INF, 99, {}},
     {kWhiteToMove, " btime 1000", 12500000, 50000000, 99, {}},
+    // A clock at 0 or below is allotted like any other once either side's
+    // clock is given other than 0: the first pass, and the clock tested.
+    {kWhiteToMove, " wtime 0 btime 5000", 0, 1, 1, {}},
+    {kWhiteToMove, " wtime -50 btime 30000", 0, 1, 1, {}},
+    {kWhiteToMove, " wtime -50 btime 30000 winc 0 binc 0", 0, 1, 1, {}},
+    {kWhiteToMove, " wtime -1 btime -1", 0, 1, 1, {}},
+    {kWhiteToMove, " wtime -1", 0, 1, 1, {}},
+    {kWhiteToMove, " wtime -99999999999999999999 btime 0", 0, 1, 1, {}},
+    {kWhiteToMove, " wtime 0 btime 5000 movestogo 3", 0, 1, 1, {}},
+    // Zeros alone are no clock: no allotment at all.
+    {kWhiteToMove, " wtime 0 btime 0", INF, INF, 99, {}},
+    {kWhiteToMove, " wtime 0", INF, INF, 99, {}},
+    {kWhiteToMove, " wtime 0 btime 0 winc 0 binc 0", INF, INF, 99, {}},
+    {kWhiteToMove, " wtime 0 btime 0 binc 100", INF, INF, 99, {}},
+    {kWhiteToMove, " wtime abc btime 0 movestogo 5", INF, INF, 99, {}},
     // A move time is the hard limit and nothing is allotted.
     {kWhiteToMove, " movetime 5000 wtime 100", INF, 5000, 99, {}},
     {kWhiteToMove, " wtime 100 movetime 5000", INF, 5000, 99, {}},
@@ -91,7 +105,9 @@ const tGoCase kGoCases[] = {
     {kBlackToMove, " btime 300000 binc 2000", 5285, 21142, 99, {}},
     {kBlackToMove, " btime 1000 binc 1000 winc 0", 514, 500, 99, {}},
     {kBlackToMove, " btime 0 binc 100 wtime 60000", 50, 1, 1, {}},
-    {kBlackToMove, " btime 0 wtime 60000", INF, INF, 99, {}},
+    {kBlackToMove, " btime 0 wtime 60000", 0, 1, 1, {}},
+    {kBlackToMove, " btime -50 wtime 30000", 0, 1, 1, {}},
+    {kBlackToMove, " btime 0 wtime 0 winc 100", INF, INF, 99, {}},
     {kBlackToMove, " wtime 60000 winc 1000", 12500000, 50000000, 99, {}},
     {kBlackToMove, " btime 10000 movestogo 9", 500, 2000, 99, {}},
     {kBlackToMove, " btime 2999", 37, 148, 1, {}},

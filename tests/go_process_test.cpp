@@ -3,15 +3,40 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "position/set_board.h"
 #include "tests/engine_output.h"
 #include "tests/engine_session.h"
+#include "tests/position_text.h"
+#include "tests/reference_moves.h"
 
 namespace {
+
+const char kStartFen[] = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+
+// The replies "bestmove MOVE " that are legal in Fen.
+std::set<std::string> LegalReplies(const char* Fen) {
+  std::set<std::string> replies;
+  EXPECT_TRUE(SetBoard(Fen)) << Fen;
+  for (tMove m : ReferenceLegalMoves()) replies.insert("bestmove " + MoveText(m) + " ");
+  SetBoard(START_FEN);
+  return replies;
+}
+
+// The longest line the engine takes, and its answer to a longer one.
+const int kLongestLine = 1048576;
+const std::string kTooLong =
+    "info string line longer than " + std::to_string(kLongestLine) + " characters ignored";
+
+// Lines at the limit, each ended by a lone CR: white space before the
+// command counts, so one blank more and the line is refused.
+const std::string kLongestIsready = std::string(kLongestLine - 7, ' ') + "isready\r";
+const std::string kOverLongIsready = std::string(kLongestLine - 6, ' ') + "isready\r";
 
 // Long enough for a loaded machine; a test that waits this long has failed.
 constexpr int kPatience = 60000;
@@ -105,9 +130,11 @@ struct tInputCase {
 
 std::ostream& operator<<(std::ostream& Out, const tInputCase& Case) { return Out << Case.Name; }
 
-// A line that the poll printed: an echo, the stop line or "readyok".
+// A line that the poll printed: an echo, the stop line, "readyok" or the
+// refusal of an over-long line.
 bool IsPollAnswer(const std::string& Line) {
-  return Line == "readyok" || Line == "info stop command received" || Line.compare(0, 6, "info \"") == 0;
+  return Line == "readyok" || Line == "info stop command received" || Line == kTooLong ||
+         Line.compare(0, 6, "info \"") == 0;
 }
 
 std::string Echo(const std::string& Text) { return "info \"" + Text + "\" received"; }
@@ -130,11 +157,22 @@ const tInputCase kInputCases[] = {
     {"empty_lines", {"\n", "\r\n", "\n\n\r\r\n"}, {}, GOES_ON, ""},
     {"cr_lf", {"isready\r\n", "abc\r\n"}, {"readyok", Echo("abc")}, GOES_ON, ""},
     {"cr_alone", {"abc\rdef\r"}, {Echo("abc"), Echo("def")}, GOES_ON, ""},
+    // The echo shows a line's first 127 characters.
     {"127_characters", {k127 + "\n"}, {Echo(k127)}, GOES_ON, ""},
     {"128_characters", {k127 + "b\n"}, {Echo(k127)}, GOES_ON, ""},
     {"300_characters", {k127 + std::string(173, 'c') + "\n"}, {Echo(k127)}, GOES_ON, ""},
     {"long_line_then_a_short_one", {std::string(500, 'd') + "\nabc\n"},
      {Echo(std::string(127, 'd')), Echo("abc")}, GOES_ON, ""},
+    // A command is a command whatever white space comes before it.
+    {"isready_after_121_blanks", {std::string(121, ' ') + "isready\n"}, {"readyok"}, GOES_ON, ""},
+    {"isready_after_blanks_in_two_writes", {std::string(200, ' '), "isready\n"}, {"readyok"}, GOES_ON, ""},
+    {"longest_line", {kLongestIsready, "abc\n"}, {"readyok", Echo("abc")}, GOES_ON, ""},
+    {"line_over_the_longest", {kOverLongIsready, "isready\n"}, {kTooLong, "readyok"}, GOES_ON, ""},
+    {"stop_after_124_blanks", {std::string(124, ' ') + "stop\n"}, {}, STOPS, ""},
+    {"stop_after_300_blanks", {std::string(300, ' ') + "stop\n"}, {}, STOPS, ""},
+    {"stop_after_300_kinds_of_white_space", {std::string(100, '\t') + std::string(100, '\v') + std::string(100, '\f') + "stop\n"},
+     {}, STOPS, ""},
+    {"quit_after_124_blanks", {std::string(124, ' ') + "quit\n"}, {}, QUITS, ""},
     {"stop", {"stop\n"}, {}, STOPS, ""},
     {"stop_blank", {"stop \n"}, {}, STOPS, ""},
     {"stop_tab", {"stop\t\n"}, {}, STOPS, ""},
@@ -287,43 +325,98 @@ TEST(GoProcess, LineBegunInOneSearchDoesNotStickToTheNext) {
 }
 
 // The start of a line that arrives during a search and its end after it:
-// the command loop reads the line whole, or skips it whole when the poll
-// could not keep its start.
-TEST(GoProcess, LineSplitAcrossTheEndOfASearchIsReadOnce) {
-  struct {
-    std::string Start, End;
-    int ReadyOks;  // answers to the line and to one "isready" after it
-  } cases[] = {
-      {"is", "ready\nisready\n", 2},
-      {"  isre", "ady now\nisready\n", 2},
-      {std::string(200, 'x'), "isready\nisready\n", 1},
-      {"isready" + std::string(300, ' '), "\nisready\n", 1},
-  };
-  for (const auto& c : cases) {
-    tEngineSession session;
-    session.Send("go movetime 400\n");
-    ASSERT_NE(session.WaitForLine("info depth 1 ", kPatience), "") << session.Output;
-    session.Send(c.Start);
-    ASSERT_NE(session.WaitForLine("bestmove ", kPatience), "") << session.Output;
-    session.Send(c.End);
-    for (int i = 0; i < c.ReadyOks; i++) {
-      EXPECT_EQ(session.WaitForLine("readyok", kPatience), "readyok") << c.Start << session.Output;
-    }
-    EXPECT_EQ(session.Rest(300), "") << c.Start;
-    EXPECT_EQ(LinesStarting(session.Output, "info \"").size(), 0u) << session.Output;
+// the command loop reads the line whole, as if it had come in one piece,
+// and the line after it as a line of its own.
+struct tSplitCase {
+  const char* Name;
+  std::string Start;                 // sent during the search
+  std::string End;                   // sent after its bestmove
+  bool EndOfInput;                   // the input ends after End
+  std::vector<std::string> Answers;  // the command loop's, in order
+};
+
+std::ostream& operator<<(std::ostream& Out, const tSplitCase& Case) { return Out << Case.Name; }
+
+const tSplitCase kSplitCases[] = {
+    {"command_in_two_pieces", "is", "ready\nisready\n", false, {"readyok", "readyok"}},
+    {"blanks_and_more_letters", "  isre", "ady now\nisready\n", false, {"readyok", "readyok"}},
+    // All but the line end came during the search.
+    {"only_the_line_end_after", "isready", "\nisready\n", false, {"readyok", "readyok"}},
+    {"only_cr_lf_after", "isready", "\r\nisready\n", false, {"readyok", "readyok"}},
+    {"only_a_cr_after", "isready", "\risready\n", false, {"readyok", "readyok"}},
+    // Longer than the echo shows.
+    {"isready_and_121_characters", "isready " + std::string(121, 'x'), "\nisready\n", false,
+     {"readyok", "readyok"}},
+    {"isready_and_300_blanks", "isready" + std::string(300, ' '), "\nisready\n", false,
+     {"readyok", "readyok"}},
+    {"300_blanks_then_isre", std::string(300, ' ') + "isre", "ady\nisready\n", false,
+     {"readyok", "readyok"}},
+    {"200_characters_then_isready", std::string(200, 'x'), "isready\nisready\n", false, {"readyok"}},
+    {"over_the_longest", std::string(kLongestLine + 1, 'x'), "\risready\n", false,
+     {kTooLong, "readyok"}},
+    // The input ends in the middle of the line: the line counts as it is,
+    // then the engine ends, reading nothing more.
+    {"end_of_input_in_a_word", "  isre", "", true, {}},
+    {"end_of_input_in_a_long_line", std::string(200, 'x'), "", true, {}},
+    {"end_of_input_after_a_command", "isready" + std::string(300, ' '), "", true, {"readyok"}},
+    {"end_of_input_over_the_longest", std::string(kLongestLine + 1, 'y'), "", true, {kTooLong}},
+};
+
+class LineSplitAcrossTheEndOfASearch : public testing::TestWithParam<tSplitCase> {};
+
+TEST_P(LineSplitAcrossTheEndOfASearch, IsReadOnceWhole) {
+  const tSplitCase& c = GetParam();
+  tEngineSession session;
+  session.Send("go movetime 400\n");
+  ASSERT_NE(session.WaitForLine("info depth 1 ", kPatience), "") << session.Output;
+  // A writer of its own: a long start is taken only as fast as the engine reads it.
+  std::thread writer([&] { session.Engine.Send(c.Start); });
+  ASSERT_NE(session.WaitForLine("bestmove ", kPatience), "") << session.Output;
+  writer.join();
+  session.Send(c.End);
+  if (c.EndOfInput) session.Engine.CloseInput();
+  for (const std::string& answer : c.Answers)
+    EXPECT_EQ(session.WaitForLine("", kPatience), answer) << session.Output.substr(0, 2000);
+  if (c.EndOfInput) {
+    EXPECT_EQ(session.Engine.Wait(kPatience), 0) << session.Engine.HowItEnded();
+    EXPECT_EQ(session.Rest(0), "");
+  } else {
+    EXPECT_EQ(session.Rest(300), "");
     ExpectAnswersAndQuits(session);
   }
+  EXPECT_EQ(LinesStarting(session.Output, "info \"").size(), 0u) << session.Output.substr(0, 2000);
+}
+
+INSTANTIATE_TEST_SUITE_P(GoProcess, LineSplitAcrossTheEndOfASearch, testing::ValuesIn(kSplitCases),
+                         [](const testing::TestParamInfo<tSplitCase>& info) { return info.param.Name; });
+
+// A "position" line begun during a search sets up its position once its end has come.
+TEST(GoProcess, PositionLineSplitAcrossTheEndOfASearchSetsItsPosition) {
+  std::string line = "position startpos moves";
+  for (int i = 0; i < 6; i++) line += " g1f3 g8f6 f3g1 f6g8";
+  line += " g1f3";
+  ASSERT_EQ(line.size(), 148u);
+  tEngineSession session;
+  session.Send("go movetime 300\n");
+  ASSERT_NE(session.WaitForLine("info depth 1 ", kPatience), "") << session.Output;
+  session.Send(line.substr(0, 130));
+  ASSERT_NE(session.WaitForLine("bestmove ", kPatience), "") << session.Output;
+  session.Send(line.substr(130) + "\ngo depth 1\n");
+  const std::string reply = session.WaitForLine("bestmove ", kPatience);
+  EXPECT_EQ(LegalReplies("rnbqkbnr/pppppppp/8/8/8/5N2/PPPPPPPP/RNBQKB1R b KQkq - 1 1").count(reply), 1u)
+      << reply << "\n" << session.Output;
+  ExpectAnswersAndQuits(session);
 }
 
 // "go infinite" answers only once it is told to, however its search ends:
-// a mate found, no legal move, its depth reached. Meanwhile the engine
-// answers as during the search.
+// a mate found, no legal move, its depth reached, its time up. Meanwhile
+// the engine answers as during the search.
 TEST(GoProcess, InfiniteSearchWaitsForItsEnd) {
   struct tCase {
     const char* Fen;
     const char* Go;
     const char* Ending;  // "stop", "quit" or "" for the end of input
-    const char* Move;
+    const char* Move;  // nullptr: any legal move
   } cases[] = {
       {"6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1", "go infinite", "stop", "a1a8"},
       {"6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1", "go infinite", "quit", "a1a8"},
@@ -332,6 +425,9 @@ TEST(GoProcess, InfiniteSearchWaitsForItsEnd) {
       {"6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1", "go infinite depth 2", "stop", "a1a8"},
       {"6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1", "go depth 2 infinite", " stop ", "a1a8"},
       {"6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1", "go movetime 50 infinite", "quit", "a1a8"},
+      // No mate to end the search first: its own time limit ends it.
+      {kStartFen, "go movetime 50 infinite", "stop", nullptr},
+      {kStartFen, "go infinite movetime 50", "", nullptr},
   };
   for (const tCase& c : cases) {
     SCOPED_TRACE(std::string(c.Go) + " in " + c.Fen + ", then \"" + c.Ending + "\"");
@@ -351,8 +447,12 @@ TEST(GoProcess, InfiniteSearchWaitsForItsEnd) {
     if (ending.find("stop") != std::string::npos) {
       EXPECT_EQ(session.WaitForLine("info stop", kPatience), "info stop command received");
     }
-    EXPECT_EQ(session.WaitForLine("bestmove", kPatience), std::string("bestmove ") + c.Move + " ")
-        << session.Output;
+    const std::string reply = session.WaitForLine("bestmove", kPatience);
+    if (c.Move != nullptr) {
+      EXPECT_EQ(reply, std::string("bestmove ") + c.Move + " ") << session.Output;
+    } else {
+      EXPECT_EQ(LegalReplies(c.Fen).count(reply), 1u) << reply << "\n" << session.Output;
+    }
     EXPECT_EQ(LinesStarting(session.Output, "bestmove").size(), 1u) << session.Output;
     if (ending.find("stop") != std::string::npos) {
       ExpectAnswersAndQuits(session);
@@ -363,53 +463,101 @@ TEST(GoProcess, InfiniteSearchWaitsForItsEnd) {
   }
 }
 
-// A clock with next to nothing on it bounds the search; a move time of 0
-// and a clock of 0 without increment are no limit at all.
-TEST(GoProcess, NearlyEmptyClockAnswersAtOnce) {
-  struct {
-    const char* Go;
-    bool Answers;  // by itself, soon; else only on "stop"
-  } cases[] = {
-      {"go wtime 1 winc 5000", true},
-      {"go wtime 1 btime 1 winc 1000 binc 1000", true},
-      {"go wtime 0 winc 100", true},
-      {"go wtime 1", true},
-      {"go movetime 0", false},
-      {"go wtime 0 btime 0", false},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.Go);
-    tEngineSession session;
-    const long long sent = SendGoWhenReady(session, c.Go);
-    if (c.Answers) {
-      // The checked build answers in well under half of this.
-      const std::string reply = session.WaitForLine("bestmove ", 1000);
-      EXPECT_NE(reply, "") << SteadyMs() - sent << " ms\n" << session.Output;
-      EXPECT_EQ(reply.size(), 14u) << reply;
-      ExpectAnswersAndQuits(session);
-    } else {
-      EXPECT_EQ(session.WaitForLine("bestmove", 1500), "") << session.Output;
-      session.Send("stop\n");
-      EXPECT_EQ(session.WaitForLine("info stop", kPatience), "info stop command received");
-      EXPECT_NE(session.WaitForLine("bestmove ", kPatience), "") << session.Output;
-      ExpectAnswersAndQuits(session);
-    }
-  }
+// While "go infinite" waits for its end, lines are read as the command loop
+// reads them, up to the same limit and with the same line ends.
+TEST(GoProcess, InfiniteWaitReadsLinesToTheLimit) {
+  tEngineSession session;
+  session.Send("position fen 6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1\ngo infinite\n");
+  ASSERT_NE(session.WaitForLine("info depth 1 ", kPatience), "") << session.Output;
+  std::thread writer([&] { session.Engine.Send(kLongestIsready + kOverLongIsready + "abc\n"); });
+  // The search has ended: the wait reads what comes.
+  ASSERT_NE(session.WaitForLine("info hashfull ", kPatience), "") << session.Output.substr(0, 2000);
+  EXPECT_EQ(session.WaitForLine("", kPatience), "readyok") << session.Output.substr(0, 2000);
+  EXPECT_EQ(session.WaitForLine("", kPatience), kTooLong) << session.Output.substr(0, 2000);
+  EXPECT_EQ(session.WaitForLine("", kPatience), Echo("abc")) << session.Output.substr(0, 2000);
+  writer.join();
+  EXPECT_EQ(session.Rest(300), "");
+  session.Send(std::string(300, ' ') + "stop\n");
+  EXPECT_EQ(session.WaitForLine("", kPatience), "info stop command received");
+  EXPECT_EQ(session.WaitForLine("", kPatience), "bestmove a1a8 ");
+  ExpectAnswersAndQuits(session);
 }
 
+// A clock with next to nothing on it, or nothing, or less than nothing (a
+// match runner's margin overstepped), bounds the search once either side's
+// clock is given other than 0 or the side to move has an increment. A move
+// time of 0, and clocks of 0 without increment, are no limit at all.
+struct tClockCase {
+  const char* Name;
+  const char* Moves;  // played from the start position
+  const char* Go;
+  bool Answers;  // by itself, soon; else only on "stop"
+};
+
+std::ostream& operator<<(std::ostream& Out, const tClockCase& Case) { return Out << Case.Go; }
+
+const tClockCase kClockCases[] = {
+    {"one_ms_and_increment", "", "go wtime 1 winc 5000", true},
+    {"one_ms_each_and_increments", "", "go wtime 1 btime 1 winc 1000 binc 1000", true},
+    {"zero_and_increment", "", "go wtime 0 winc 100", true},
+    {"one_ms", "", "go wtime 1", true},
+    {"zero_against_a_clock", "", "go wtime 0 btime 5000", true},
+    {"negative_against_a_clock", "", "go wtime -50 btime 30000", true},
+    {"negative_with_zero_increments", "", "go wtime -50 btime 30000 winc 0 binc 0", true},
+    {"both_negative", "", "go wtime -1 btime -1", true},
+    {"black_negative", " moves e2e4", "go btime -50 wtime 30000", true},
+    {"black_zero_against_a_clock", " moves e2e4", "go btime 0 wtime 5000", true},
+    {"move_time_zero", "", "go movetime 0", false},
+    {"both_zero", "", "go wtime 0 btime 0", false},
+    {"zero_alone", "", "go wtime 0", false},
+    {"both_zero_with_zero_increments", "", "go wtime 0 btime 0 winc 0 binc 0", false},
+    {"both_zero_and_the_other_sides_increment", "", "go wtime 0 btime 0 binc 100", false},
+    {"black_both_zero_and_the_other_sides_increment", " moves e2e4", "go btime 0 wtime 0 winc 100", false},
+    {"infinite", "", "go infinite", false},
+    {"bare", "", "go", false},
+};
+
+class ClockAtTheEdge : public testing::TestWithParam<tClockCase> {};
+
+TEST_P(ClockAtTheEdge, AnswersAtOnceOrWaitsForStop) {
+  const tClockCase& c = GetParam();
+  tEngineSession session;
+  session.Send(std::string("position startpos") + c.Moves + "\n");
+  const long long sent = SendGoWhenReady(session, c.Go);
+  if (c.Answers) {
+    // The checked build answers in well under half of this.
+    const std::string reply = session.WaitForLine("bestmove ", 1000);
+    EXPECT_NE(reply, "") << SteadyMs() - sent << " ms\n" << session.Output;
+    const char* fen = *c.Moves ? "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1" : kStartFen;
+    EXPECT_EQ(LegalReplies(fen).count(reply), 1u) << reply;
+  } else {
+    EXPECT_EQ(session.WaitForLine("bestmove", 1500), "") << session.Output;
+    session.Send("stop\n");
+    EXPECT_EQ(session.WaitForLine("info stop", kPatience), "info stop command received");
+    EXPECT_NE(session.WaitForLine("bestmove ", kPatience), "") << session.Output;
+  }
+  ExpectAnswersAndQuits(session);
+}
+
+INSTANTIATE_TEST_SUITE_P(GoProcess, ClockAtTheEdge, testing::ValuesIn(kClockCases),
+                         [](const testing::TestParamInfo<tClockCase>& info) { return info.param.Name; });
+
 // A long line arriving during a search is read a piece per poll, so the
-// clock is tested as often as ever; the rest of it is skipped afterwards.
+// clock is tested as often as ever. What a poll reads bounds how late the
+// reply comes after the hard limit: read whole, the line (8 MB, refused
+// once its end has come) would hold the reply back for seconds.
 TEST(GoProcess, LongLineDoesNotDelayTheClock) {
   tEngineSession session;
   const long long sent = SendGoWhenReady(session, "go movetime 300");
   // A writer of its own: the pipe takes the line only as fast as the engine reads it.
-  std::thread writer([&] { session.Engine.Send(std::string(1000000, 'x') + "\n"); });
+  std::thread writer([&] { session.Engine.Send(std::string(8000000, 'x') + "\n"); });
   const std::string reply = session.WaitForLine("bestmove ", kPatience);
-  const long long took = SteadyMs() - sent;
-  writer.join();
+  const long long late = SteadyMs() - sent - 300;
   EXPECT_NE(reply, "") << session.Output;
-  // Read whole in one poll, the line held the reply back for seconds.
-  EXPECT_LE(took, 1500);
+  // The checked build, polling some 25 times a second, is late by well under this.
+  EXPECT_LE(late, 600);
+  EXPECT_EQ(session.WaitForLine("", kPatience), kTooLong) << session.Output.substr(0, 2000);
+  writer.join();
   ExpectAnswersAndQuits(session);
   EXPECT_EQ(LinesStarting(session.Output, "readyok").size(), 2u) << session.Output.substr(0, 2000);
 }

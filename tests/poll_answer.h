@@ -9,31 +9,28 @@ inline std::string Visible(const std::string& Raw) { return Raw.substr(0, Raw.fi
 // What a line read during a search does to it.
 enum tPollEffect { POLL_GOES_ON, POLL_STOPS, POLL_QUITS };
 
-// The poll keeps the first 127 characters of a line and takes a command by
-// its first letters after white space, as the command loop does, and only
-// from a line the command loop would take (1 MiB at most): "isready" is
-// answered, "stop" stops the search, "quit" stops it without a line and
-// ends the engine after the reply. Any other line is echoed (as far as the
-// poll kept it) and ignored. The answer is "" for "quit".
+// The poll reads a line as the command loop does: a line over 1 MiB is
+// refused with the loop's answer; of any other, a command is taken by its
+// first letters after white space: "isready" is answered, "stop" stops the
+// search, "quit" stops it without a line and ends the engine after the
+// reply. Any other line is echoed (its first 127 characters) and ignored.
+// The answer is "" for "quit".
 inline std::string PollAnswer(const std::string& Raw, tPollEffect* Effect = nullptr) {
-  const size_t kept = 127, longest = 1048576;
-  const std::string seen = Visible(Raw.substr(0, kept));
+  const size_t shown = 127, longest = 1048576;
+  if (Effect) *Effect = POLL_GOES_ON;
+  if (Raw.size() > longest) return "info string line longer than 1048576 characters ignored";
+  const std::string seen = Visible(Raw);
   size_t at = 0;
   while (at < seen.size() && isspace((unsigned char)seen[at])) at++;
   const auto begins = [&](const char* Word) { return seen.compare(at, std::string(Word).size(), Word) == 0; };
-  tPollEffect effect = POLL_GOES_ON;
-  std::string answer = "info \"" + seen + "\" received";
-  if (Raw.size() <= longest) {
-    if (begins("isready")) {
-      answer = "readyok";
-    } else if (begins("stop")) {
-      answer = "info stop command received";
-      effect = POLL_STOPS;
-    } else if (begins("quit")) {
-      answer = "";
-      effect = POLL_QUITS;
-    }
+  if (begins("isready")) return "readyok";
+  if (begins("stop")) {
+    if (Effect) *Effect = POLL_STOPS;
+    return "info stop command received";
   }
-  if (Effect) *Effect = effect;
-  return answer;
+  if (begins("quit")) {
+    if (Effect) *Effect = POLL_QUITS;
+    return "";
+  }
+  return "info \"" + seen.substr(0, shown) + "\" received";
 }

@@ -60,16 +60,17 @@ struct tLimits {
   u64 Hard;
 };
 
-tLimits Allot(int Time, int Increment, int MovesToGo) {
+tLimits Allot(int Time, int Increment, int MovesToGo, bool ClockGiven) {
   gSoftLimit = gHardLimit = TIME_INFINITE;
-  AllotTime(Time, Increment, MovesToGo);
+  AllotTime(Time, Increment, MovesToGo, ClockGiven);
   return {gSoftLimit, gHardLimit};
 }
 
 // The allotment in 32-bit integers as the protocol defines it, with a hard
-// limit of at least 1 ms; false where the base or the move count does not fit.
-bool Formula(int T, int I, int MovesToGo, tLimits* Out) {
-  if (T <= 0 && I <= 0) {
+// limit of at least 1 ms, also for an empty clock when a clock was given;
+// false where the base or the move count does not fit.
+bool Formula(int T, int I, int MovesToGo, bool ClockGiven, tLimits* Out) {
+  if (T <= 0 && I <= 0 && !ClockGiven) {
     *Out = {INF, INF};
     return true;
   }
@@ -98,22 +99,23 @@ TEST(TimeAllotment, LargerClockNeverGivesSmallerLimitsAndSmallOnesFollowTheFormu
   int compared = 0;
   for (int sample = 0; sample < 200000; sample++) {
     const int t = Draw(random), i = Draw(random), m = Draw(random);
-    const tLimits limits = Allot(t, i, m);
-    const std::string where =
-        "wtime " + std::to_string(t) + " winc " + std::to_string(i) + " movestogo " + std::to_string(m);
+    const bool clock = random() % 2 == 0;
+    const tLimits limits = Allot(t, i, m, clock);
+    const std::string where = "wtime " + std::to_string(t) + " winc " + std::to_string(i) +
+                              " movestogo " + std::to_string(m) + (clock ? " (a clock given)" : "");
     tLimits expected;
-    if (Formula(t, i, m, &expected)) {
+    if (Formula(t, i, m, clock, &expected)) {
       compared++;
       ASSERT_EQ(limits.Soft, expected.Soft) << where;
       ASSERT_EQ(limits.Hard, expected.Hard) << where;
     }
-    if (t <= 0 && i <= 0) continue;  // nothing allotted
+    if (t <= 0 && i <= 0 && !clock) continue;  // nothing allotted
     // Never more than the clock holds, and never no clock test at all.
     ASSERT_LE(limits.Hard, std::max<u64>((u64)t, 1)) << where;
     ASSERT_GE(limits.Hard, 1u) << where;
     // One millisecond more, and a clock drawn anywhere above.
     for (const int more : {t == INT_MAX ? t : t + 1, t + (int)(random() % ((u64)INT_MAX - t + 1))}) {
-      const tLimits larger = Allot(more, i, m);
+      const tLimits larger = Allot(more, i, m, clock);
       ASSERT_GE(larger.Soft, limits.Soft) << where << " against wtime " << more;
       ASSERT_GE(larger.Hard, limits.Hard) << where << " against wtime " << more;
     }

@@ -66,19 +66,24 @@ const std::string kTooLong =
 TEST(CommandLoop, OverLongLineIsRefusedAndTheEngineGoesOn) {
   struct Case {
     std::string line;
+    const char* end;
     std::string reply;
   } cases[] = {
-      {std::string(2 * kLongestLine, 'x'), kTooLong},
+      {std::string(2 * kLongestLine, 'x'), "\n", kTooLong},
       // The refused line is not dispatched, even when it starts with a command.
-      {"isready" + std::string(kLongestLine, ' '), kTooLong},
-      {"uci" + std::string(kLongestLine, 'u'), kTooLong},
-      // 1 MiB of characters still fits.
-      {"isready" + std::string(kLongestLine - 7, ' '), "readyok\n"},
-      {"isready" + std::string(kLongestLine - 6, ' '), kTooLong},
+      {"isready" + std::string(kLongestLine, ' '), "\n", kTooLong},
+      {"uci" + std::string(kLongestLine, 'u'), "\n", kTooLong},
+      // 1 MiB of characters still fits, white space before the command included.
+      {"isready" + std::string(kLongestLine - 7, ' '), "\n", "readyok\n"},
+      {"isready" + std::string(kLongestLine - 6, ' '), "\n", kTooLong},
+      {std::string(kLongestLine - 7, ' ') + "isready", "\r", "readyok\n"},
+      // A lone CR ends a line that is being read past the limit.
+      {std::string(kLongestLine - 6, ' ') + "isready", "\r", kTooLong},
+      {std::string(2 * kLongestLine, 'x'), "\r", kTooLong},
   };
   for (const Case& c : cases) {
     int status = -1;
-    EXPECT_EQ(RunEngine(c.line + "\nisready\n", &status), c.reply + "readyok\n")
+    EXPECT_EQ(RunEngine(c.line + c.end + "isready\n", &status), c.reply + "readyok\n")
         << "line of " << c.line.size() << " characters";
     EXPECT_EQ(status, 0);
   }

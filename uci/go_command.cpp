@@ -13,19 +13,19 @@
 
 namespace {
 
-// The value token after a keyword: strtol in base 10, saturated to 32 bits,
-// a negative value taken as 0. Moves p past the token.
+// The value token after a keyword: strtol in base 10, saturated to 32 bits.
+// Moves p past the token.
 int ReadValue(const char*& p) {
   p = SkipSpace(p);
   const int v = ReadNumber(p);
   p = SkipToken(p);
-  return v < 0 ? 0 : v;
+  return v;
 }
 
 }  // namespace
 
-void AllotTime(int Time, int Increment, int MovesToGo) {
-  if (Time <= 0 && Increment <= 0) return;
+void AllotTime(int Time, int Increment, int MovesToGo, bool ClockGiven) {
+  if (Time <= 0 && Increment <= 0 && !ClockGiven) return;
   const long long moves = MovesToGo > 0 ? (long long)MovesToGo + 1 : Increment > 0 ? 35 : 40;
   // In 64 bits, so that no clock can overflow the base and a larger clock
   // never gives a smaller limit.
@@ -46,6 +46,9 @@ bool GoCommand(const char* Text) {
   int move_time = 0;
   bool move_time_given = false;
   bool infinite = false;
+  // A remaining time other than 0, negative ones included: a clock that has
+  // run out still has to be answered, at once. Only zeros mean no clock.
+  bool clock_given = false;
   gSoftLimit = TIME_INFINITE;
   gHardLimit = TIME_INFINITE;
 
@@ -67,8 +70,10 @@ bool GoCommand(const char* Text) {
     for (const auto& k : keywords)
       if (Begins(p, k.Word)) {
         p += strlen(k.Word);
-        *k.Value = ReadValue(p);
+        const int v = ReadValue(p);
+        *k.Value = v < 0 ? 0 : v;
         if (k.Value == &move_time) move_time_given = true;
+        if ((k.Value == &time[WHITE] || k.Value == &time[BLACK]) && v != 0) clock_given = true;
         known = true;
         break;
       }
@@ -85,7 +90,7 @@ bool GoCommand(const char* Text) {
 
   // A move time is the hard limit itself; the clocks are shared out only without one.
   if (move_time_given) gHardLimit = (u64)move_time;
-  if (gHardLimit == TIME_INFINITE) AllotTime(time[gColor], increment[gColor], moves_to_go);
+  if (gHardLimit == TIME_INFINITE) AllotTime(time[gColor], increment[gColor], moves_to_go, clock_given);
 
   int score = 0;
   tMove best;

@@ -4,29 +4,35 @@
 #include <termios.h>
 #include <unistd.h>
 
-bool ReadLine(FILE* File, char* Buffer, int BufferSize, bool* Overflow, int Kept) {
-  int n = Kept > 0 && Kept < BufferSize ? Kept : 0;
-  bool overflow = false;
-  for (;;) {
-    int c = getc(File);
-    if (c == EOF) break;
-    if (c == '\n' || c == '\r') {
-      if (n == 0 && !overflow) continue;  // empty line, or the LF of CR LF
-      break;
-    }
-    if (n < BufferSize - 1)
-      Buffer[n++] = (char)c;
-    else
-      overflow = true;
+char gLine[BufferSize];
+int gLineLength = 0;
+bool gLineTooLong = false;
+
+bool TakeLineChar(int c) {
+  if (c == EOF || c == '\n' || c == '\r') {
+    // An over-long line keeps BufferSize - 1 characters, so it is never empty.
+    if (gLineLength == 0) return false;
+    gLine[gLineLength] = '\0';
+    return true;
   }
-  if (BufferSize > 0) Buffer[n] = '\0';
-  if (Overflow) *Overflow = overflow;
-  return n > 0;
+  if (gLineLength < BufferSize - 1)
+    gLine[gLineLength++] = (char)c;
+  else
+    gLineTooLong = true;
+  return false;
 }
 
-void SkipToLineEnd(FILE* File) {
-  for (int c = getc(File); c != EOF && c != '\n' && c != '\r'; c = getc(File)) {
+bool ReadLine(FILE* File) {
+  for (;;) {
+    const int c = getc(File);
+    if (TakeLineChar(c)) return true;
+    if (c == EOF) return false;
   }
+}
+
+void ClearLine() {
+  gLineLength = 0;
+  gLineTooLong = false;
 }
 
 bool InputAvailable() {

@@ -182,7 +182,7 @@ int RunGames(const tOptions& Options) {
 std::vector<tGoLine> SoakGoLines() {
   return {{"go depth 5", -1, -1},
           {"go movetime 20", 20, -1},
-          {"go wtime 3000 btime 3000 winc 30 binc 30", HardLimitOf(3000, 30), -1},
+          {"go wtime 3000 btime 3000 winc 30 binc 30", HardLimitOf(3000, 30, true), -1},
           {"go infinite", -1, 20}};
 }
 

@@ -139,10 +139,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
 
   FILE* input = fmemopen(const_cast<uint8_t*>(Data), Size, "r");
   if (input == nullptr) return 0;  // an empty input
-  static char Line[BufferSize];
-  bool overflow = false;
-  while (ReadLine(input, Line, BufferSize, &overflow))
-    if (!overflow) Dispatch(Line);
+  while (ReadLine(input)) {
+    const bool too_long = gLineTooLong;
+    const std::string seen = gLine;
+    ClearLine();
+    if (!too_long) Dispatch(seen);
+  }
   fclose(input);
   return 0;
 }

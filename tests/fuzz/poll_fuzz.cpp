@@ -19,6 +19,7 @@
 #include "search/search_globals.h"
 #include "tests/fuzz/fuzz_support.h"
 #include "tests/poll_answer.h"
+#include "uci/read_line.h"
 
 namespace {
 
@@ -100,10 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     // Stopped: this search reads no more, and the next one starts on a line end.
     PollInput();
     if (!TakeOutput().empty()) FuzzFail("the poll read on after \"stop\"");
-    char held[16];
-    bool skip = true;
-    if (TakePartialLine(held, sizeof held, &skip) != 0 || skip)
-      FuzzFail("the poll holds a line after \"stop\"");
+    if (gLineLength != 0 || gLineTooLong) FuzzFail("the poll holds a line after \"stop\"");
     ResetPoll();
   }
   const std::string input(reinterpret_cast<const char*>(Data), Size);
