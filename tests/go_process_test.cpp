@@ -12,6 +12,7 @@
 #include "position/set_board.h"
 #include "tests/engine_output.h"
 #include "tests/engine_session.h"
+#include "tests/line_limit.h"
 #include "tests/position_text.h"
 #include "tests/reference_moves.h"
 
@@ -27,11 +28,6 @@ std::set<std::string> LegalReplies(const char* Fen) {
   SetBoard(START_FEN);
   return replies;
 }
-
-// The longest line the engine takes, and its answer to a longer one.
-const int kLongestLine = 1048576;
-const std::string kTooLong =
-    "info string line longer than " + std::to_string(kLongestLine) + " characters ignored";
 
 // Lines at the limit, each ended by a lone CR: white space before the
 // command counts, so one blank more and the line is refused.
@@ -133,7 +129,7 @@ std::ostream& operator<<(std::ostream& Out, const tInputCase& Case) { return Out
 // A line that the poll printed: an echo, the stop line, "readyok" or the
 // refusal of an over-long line.
 bool IsPollAnswer(const std::string& Line) {
-  return Line == "readyok" || Line == "info stop command received" || Line == kTooLong ||
+  return Line == "readyok" || Line == "info stop command received" || Line == kTooLongAnswer ||
          Line.compare(0, 6, "info \"") == 0;
 }
 
@@ -167,7 +163,7 @@ const tInputCase kInputCases[] = {
     {"isready_after_121_blanks", {std::string(121, ' ') + "isready\n"}, {"readyok"}, GOES_ON, ""},
     {"isready_after_blanks_in_two_writes", {std::string(200, ' '), "isready\n"}, {"readyok"}, GOES_ON, ""},
     {"longest_line", {kLongestIsready, "abc\n"}, {"readyok", Echo("abc")}, GOES_ON, ""},
-    {"line_over_the_longest", {kOverLongIsready, "isready\n"}, {kTooLong, "readyok"}, GOES_ON, ""},
+    {"line_over_the_longest", {kOverLongIsready, "isready\n"}, {kTooLongAnswer, "readyok"}, GOES_ON, ""},
     {"stop_after_124_blanks", {std::string(124, ' ') + "stop\n"}, {}, STOPS, ""},
     {"stop_after_300_blanks", {std::string(300, ' ') + "stop\n"}, {}, STOPS, ""},
     {"stop_after_300_kinds_of_white_space", {std::string(100, '\t') + std::string(100, '\v') + std::string(100, '\f') + "stop\n"},
@@ -353,13 +349,13 @@ const tSplitCase kSplitCases[] = {
      {"readyok", "readyok"}},
     {"200_characters_then_isready", std::string(200, 'x'), "isready\nisready\n", false, {"readyok"}},
     {"over_the_longest", std::string(kLongestLine + 1, 'x'), "\risready\n", false,
-     {kTooLong, "readyok"}},
+     {kTooLongAnswer, "readyok"}},
     // The input ends in the middle of the line: the line counts as it is,
     // then the engine ends, reading nothing more.
     {"end_of_input_in_a_word", "  isre", "", true, {}},
     {"end_of_input_in_a_long_line", std::string(200, 'x'), "", true, {}},
     {"end_of_input_after_a_command", "isready" + std::string(300, ' '), "", true, {"readyok"}},
-    {"end_of_input_over_the_longest", std::string(kLongestLine + 1, 'y'), "", true, {kTooLong}},
+    {"end_of_input_over_the_longest", std::string(kLongestLine + 1, 'y'), "", true, {kTooLongAnswer}},
 };
 
 class LineSplitAcrossTheEndOfASearch : public testing::TestWithParam<tSplitCase> {};
@@ -473,7 +469,7 @@ TEST(GoProcess, InfiniteWaitReadsLinesToTheLimit) {
   // The search has ended: the wait reads what comes.
   ASSERT_NE(session.WaitForLine("info hashfull ", kPatience), "") << session.Output.substr(0, 2000);
   EXPECT_EQ(session.WaitForLine("", kPatience), "readyok") << session.Output.substr(0, 2000);
-  EXPECT_EQ(session.WaitForLine("", kPatience), kTooLong) << session.Output.substr(0, 2000);
+  EXPECT_EQ(session.WaitForLine("", kPatience), kTooLongAnswer) << session.Output.substr(0, 2000);
   EXPECT_EQ(session.WaitForLine("", kPatience), Echo("abc")) << session.Output.substr(0, 2000);
   writer.join();
   EXPECT_EQ(session.Rest(300), "");
@@ -556,7 +552,7 @@ TEST(GoProcess, LongLineDoesNotDelayTheClock) {
   EXPECT_NE(reply, "") << session.Output;
   // The checked build, polling some 25 times a second, is late by well under this.
   EXPECT_LE(late, 600);
-  EXPECT_EQ(session.WaitForLine("", kPatience), kTooLong) << session.Output.substr(0, 2000);
+  EXPECT_EQ(session.WaitForLine("", kPatience), kTooLongAnswer) << session.Output.substr(0, 2000);
   writer.join();
   ExpectAnswersAndQuits(session);
   EXPECT_EQ(LinesStarting(session.Output, "readyok").size(), 2u) << session.Output.substr(0, 2000);

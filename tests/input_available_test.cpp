@@ -46,8 +46,7 @@ TEST(InputAvailable, TellsWithoutWaitingAndKeepsTheCharacter) {
 std::vector<std::string> ReadLines(std::string Text, const char* Begun = "") {
   ClearLine();
   for (const char* p = Begun; *p; p++) EXPECT_FALSE(TakeLineChar(*p));
-  char none = 0;
-  FILE* f = Text.empty() ? fmemopen(&none, 0, "r") : fmemopen(Text.data(), Text.size(), "r");
+  FILE* f = fmemopen(Text.data(), Text.size(), "r");
   EXPECT_NE(f, nullptr);
   std::vector<std::string> lines;
   if (f == nullptr) return lines;

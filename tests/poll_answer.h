@@ -3,6 +3,8 @@
 #include <cctype>
 #include <string>
 
+#include "tests/line_limit.h"
+
 // What the engine sees of a line: the text before its first NUL.
 inline std::string Visible(const std::string& Raw) { return Raw.substr(0, Raw.find('\0')); }
 
@@ -16,9 +18,9 @@ enum tPollEffect { POLL_GOES_ON, POLL_STOPS, POLL_QUITS };
 // reply. Any other line is echoed (its first 127 characters) and ignored.
 // The answer is "" for "quit".
 inline std::string PollAnswer(const std::string& Raw, tPollEffect* Effect = nullptr) {
-  const size_t shown = 127, longest = 1048576;
+  const size_t shown = 127;
   if (Effect) *Effect = POLL_GOES_ON;
-  if (Raw.size() > longest) return "info string line longer than 1048576 characters ignored";
+  if (Raw.size() > kLongestLine) return kTooLongAnswer;
   const std::string seen = Visible(Raw);
   size_t at = 0;
   while (at < seen.size() && isspace((unsigned char)seen[at])) at++;

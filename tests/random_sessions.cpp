@@ -20,10 +20,8 @@
 
 namespace {
 
-const size_t kLongestLine = 1048576;  // characters of a line the engine still reads
-const int kReplyMs = 30000;           // for an answer outside a search
-const int kSearchMs = 60000;          // for a "bestmove"
-const std::string kOverLong = "info string line longer than 1048576 characters ignored";
+const int kReplyMs = 30000;   // for an answer outside a search
+const int kSearchMs = 60000;  // for a "bestmove"
 const std::vector<std::string> kUciReply = {
     "id name Quelm 0.4", "id author Tarn Veskold",
     "option name Hash type spin default 16 min 1 max 1000", "uciok"};
@@ -447,7 +445,7 @@ void tSession::Send(const std::string& Raw, const std::string& End) {
 void tSession::Dispatched(const std::string& Raw) {
   if (quit_ || Raw.empty()) return;
   if (Raw.size() > kLongestLine) {
-    owed_.push_back(kOverLong);
+    owed_.push_back(kTooLongAnswer);
     tally_.OverLong++;
     return;
   }

@@ -6,6 +6,7 @@
 #include "position/set_board.h"
 #include "tests/case_name.h"
 #include "tests/engine_process.h"
+#include "tests/line_limit.h"
 #include "tests/position_text.h"
 #include "tests/reference_moves.h"
 
@@ -59,9 +60,7 @@ TEST_P(Dispatch, AnswersExactlyAndExitsCleanly) {
 INSTANTIATE_TEST_SUITE_P(CommandLoop, Dispatch, testing::ValuesIn(kDispatchCases),
                          [](const auto& info) { return CaseName(info.param.name); });
 
-const int kLongestLine = 1048576;
-const std::string kTooLong =
-    "info string line longer than " + std::to_string(kLongestLine) + " characters ignored\n";
+const std::string kTooLong = kTooLongAnswer + "\n";
 
 TEST(CommandLoop, OverLongLineIsRefusedAndTheEngineGoesOn) {
   struct Case {
